@@ -53,6 +53,7 @@ foreach(gen ${WS_ART_GENERATORS})
   set(stamp ${CMAKE_BINARY_DIR}/gen-stamps/${rel}/${gname}.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${gen} --out ${WS_ASSET_OUT}/${rel} --rsvg ${RSVG_CONVERT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen-stamps/${rel}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${gen_inputs} WORKING_DIRECTORY ${gdir} VERBATIM)
   list(APPEND WS_GEN_STAMPS ${stamp})
