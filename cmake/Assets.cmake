@@ -49,7 +49,7 @@ foreach(gen ${WS_ART_GENERATORS})
   get_filename_component(gdir ${gen} DIRECTORY)
   get_filename_component(gname ${gen} NAME_WE)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets ${gdir})
-  file(GLOB gen_inputs CONFIGURE_DEPENDS ${gdir}/*.svg ${gdir}/*.py ${gdir}/*.json)
+  file(GLOB_RECURSE gen_inputs CONFIGURE_DEPENDS ${gdir}/*.svg ${gdir}/*.py ${gdir}/*.json)
   set(stamp ${CMAKE_BINARY_DIR}/gen-stamps/${rel}/${gname}.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${gen} --out ${WS_ASSET_OUT}/${rel} --rsvg ${RSVG_CONVERT}
