@@ -1,10 +1,196 @@
 #include "app/Program.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/ColliderPointer.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TexturePreparer.h"
+#include "platform/services/Settings.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneRegistry.h"
 
 namespace ws {
-int RunProgram(int, char**) {
-    std::puts("Whisker Salon");
-    return 0;
+namespace {
+
+constexpr int kExitSetup = 1;
+constexpr int kExitUsage = 2;
+
+int SetupError(const std::string& line) {
+    std::fprintf(stderr, "salon: %s\n", line.c_str());
+    return kExitSetup;
 }
+
+std::string DefaultAssetsDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = std::filesystem::absolute(argv0 ? argv0 : "salon", ec);
+    return (exe.parent_path() / "assets").string();
+}
+
+// The runtime's services, made in the order they take their turn each frame.
+struct Systems {
+    Input input;
+    PhysicsWorld physics;
+    EventSystem events;
+    ColliderPointer colliders;
+    TweenService tweens;
+    AnimatorSystem animators;
+    std::unique_ptr<Renderer> renderer;
+
+    void AddTo(Engine& e) {
+        for (System* s : std::initializer_list<System*>{&input, &physics, &events, &colliders, &tweens, &animators})
+            e.AddSystem(s);
+        e.AddSystem(renderer.get());
+    }
+};
+
+struct SdlSession {
+    explicit SdlSession(bool headless) {
+        if (headless) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        }
+        ok = SDL_Init(SDL_INIT_EVENTS) == 0;
+    }
+    ~SdlSession() { SDL_Quit(); }
+    bool ok = false;
+};
+
+int Play(const Options& opt, Script* script) {
+    // Data folder first: the log and the store live there.
+    const std::string data = opt.dataDir.empty() ? DataFolder::DefaultPath() : opt.dataDir;
+    std::string error;
+    if (!DataFolder::Prepare(data, &error)) return SetupError(error);
+    DataFolder::SetRoot(data);
+    if (!Log::SetFile(DataFolder::PathOf("salon.log"))) return SetupError("cannot write the log in " + data);
+
+    const std::string assets = opt.assetsDir.empty() ? DefaultAssetsDir(nullptr) : opt.assetsDir;
+    if (!Files::Exists(assets + "/fonts/Rounded.ttf"))
+        return SetupError("no assets folder at " + assets + " (fonts/Rounded.ttf is missing); give one with --assets");
+    Settings settings;
+    if (!settings.Load(opt.settings.empty() ? assets + "/settings.json" : opt.settings, assets, &error))
+        return SetupError(error);
+    Settings::SetCurrent(&settings);
+
+    Preferences prefs;
+    if (!prefs.Open(DataFolder::PathOf("preferences.sqlite3"), &error))
+        return SetupError("cannot open the preferences in " + data + ": " + error);
+    Preferences::SetCurrent(&prefs);
+
+    TextureCache::SetRoot(assets);
+    Text::SetFontPath(assets + "/fonts/Rounded.ttf");
+
+    SdlSession sdl(opt.headless);
+    if (!sdl.ok) return SetupError(std::string("cannot start SDL: ") + SDL_GetError());
+    Audio::Init(opt.headless);
+
+    EngineConfig config;
+    config.virtualClock = opt.headless;
+    config.seed = opt.seed;
+    if (opt.headless) config.epochStart = opt.date;
+    int status = 0;
+    {
+        Engine engine(config);
+        engine.SetPreferences(&prefs);
+        TexturePreparer::Install(engine);
+
+        Systems systems;
+        RendererConfig rc;
+        rc.headless = opt.headless;
+        rc.width = opt.width;
+        rc.height = opt.height;
+        rc.title = settings.productName();
+        systems.renderer = std::make_unique<Renderer>(rc);
+        if (!systems.renderer->ok()) {
+            engine.Shutdown();
+            Audio::Shutdown();
+            return SetupError(systems.renderer->error());
+        }
+        systems.input.SetUseSdlEvents(!opt.headless);
+        systems.AddTo(engine);
+        Log::Info(std::string(settings.productName()) + (opt.headless ? ": headless" : ": window") +
+                  ", seed " + std::to_string(opt.seed) + ", data " + data);
+
+        RegisterScenes(engine);
+        engine.LoadScene(0);
+
+        auto leaving = [&] {
+            if (systems.input.quitRequestedByWindow()) engine.RequestQuit();
+            return engine.quitRequested();
+        };
+        if (script) {
+            ScriptDriver::Config dc;
+            dc.engine = &engine;
+            dc.input = &systems.input;
+            dc.renderer = systems.renderer.get();
+            dc.outDir = opt.shotsDir;
+            dc.stopped = leaving;
+            engine.Step();  // the first scene is in place before the first command
+            ScriptDriver driver(std::move(*script), dc);
+            status = driver.Run();
+            engine.RequestQuit();  // the script's end is a quit
+            if (status != ScriptDriver::kOk) std::fprintf(stderr, "salon: %s\n", driver.message().c_str());
+        } else {
+            while (!leaving()) engine.Step();
+        }
+        engine.Shutdown();
+    }
+    Audio::Shutdown();
+    Preferences::SetCurrent(nullptr);
+    Settings::SetCurrent(nullptr);
+    prefs.Close();
+    Log::Info("bye");
+    Log::SetFile("");
+    return status;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    Options opt;
+    std::string error;
+    if (!ParseCommandLine(args, opt, &error)) {
+        std::fprintf(stderr, "salon: %s\n%s", error.c_str(), UsageText());
+        return kExitUsage;
+    }
+    if (opt.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    Script script;
+    if (!opt.script.empty()) {
+        auto text = Files::Read(opt.script);
+        if (!text) {
+            std::fprintf(stderr, "salon: cannot read the script %s\n", opt.script.c_str());
+            return kExitUsage;
+        }
+        if (!ParseScript(*text, opt.script, script, &error)) {
+            std::fprintf(stderr, "salon: %s\n", error.c_str());
+            return kExitUsage;
+        }
+    }
+    if (opt.assetsDir.empty()) opt.assetsDir = DefaultAssetsDir(argc > 0 ? argv[0] : nullptr);
+    return Play(opt, opt.script.empty() ? nullptr : &script);
+}
+
 }  // namespace ws

@@ -61,13 +61,16 @@ Affine Affine::TRS(Vec3 t, Quat q, Vec3 s) {
 void Transform::MarkDirty() {
     ++version_;
     OnTransformChanged();
-    if (dirty_) {
-        // Descendants are already dirty, but still hear the change.
-        for (Transform* c : children_) c->MarkDirty();
-        return;
-    }
+    if (dirty_) return;  // a dirty transform's descendants are dirty already
     dirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->MarkDescendantDirty();
+}
+
+void Transform::MarkDescendantDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    ++version_;
+    for (Transform* c : children_) c->MarkDescendantDirty();
 }
 
 const Affine& Transform::World() const {

@@ -80,6 +80,7 @@ private:
     friend class Engine;
     const Affine& World() const;
     void DetachFromParent();
+    void MarkDescendantDirty();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

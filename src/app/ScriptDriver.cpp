@@ -1,0 +1,238 @@
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/SceneDump.h"
+#include "app/TargetResolver.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
+
+namespace ws {
+
+using Op = ScriptCommand::Op;
+
+ScriptDriver::ScriptDriver(Script script, Config config) : script_(std::move(script)), config_(std::move(config)) {
+    if (!config_.step) config_.step = [e = config_.engine] { e->Step(); };
+    if (!config_.stopped) config_.stopped = [e = config_.engine] { return e->quitRequested(); };
+    pointer_ = {Screen::width() * 0.5f, Screen::height() * 0.5f};
+}
+
+int ScriptDriver::Run() {
+    for (const ScriptCommand& c : script_.commands) {
+        if (config_.stopped()) return kOk;
+        if (!Execute(c)) {
+            Log::Error(message_);
+            return kFailed;
+        }
+        if (c.op == Op::Quit) break;
+    }
+    return kOk;
+}
+
+bool ScriptDriver::Fail(const ScriptCommand& c, const std::string& why) {
+    message_ = script_.file + ":" + std::to_string(c.line) + ": " + why;
+    return false;
+}
+
+bool ScriptDriver::Frame() {
+    if (config_.stopped()) return false;
+    config_.step();
+    return true;
+}
+
+bool ScriptDriver::WaitSeconds(double seconds) {
+    // Game time, so a window run waits as long as a headless one; headless that is whole frames.
+    const double end = config_.engine->timeState().time + seconds - 1e-6;
+    while (config_.engine->timeState().time < end)
+        if (!Frame()) return false;
+    return true;
+}
+
+bool ScriptDriver::Aim(const ScriptCommand& c, Vec2& at) {
+    std::string why;
+    auto p = TargetResolver::ScreenPoint(c.target, &why);
+    if (!p) return Fail(c, why);
+    at = *p;
+    return true;
+}
+
+bool ScriptDriver::Execute(const ScriptCommand& c) {
+    Input& in = *config_.input;
+    Vec2 at;
+    switch (c.op) {
+        case Op::Wait:
+            WaitSeconds(c.seconds);
+            return true;
+        case Op::Frames:
+            for (int i = 0; i < c.frames && Frame(); ++i) {
+            }
+            return true;
+        case Op::Tap:
+            if (!Aim(c, at)) return false;
+            pointer_ = at;
+            in.InjectPointerMove(at);
+            in.InjectPointerDown(at);
+            if (Frame()) {
+                in.InjectPointerUp(at);
+                Frame();
+            }
+            return true;
+        case Op::Press:
+            if (!Aim(c, at)) return false;
+            pointer_ = at;
+            in.InjectPointerMove(at);
+            in.InjectPointerDown(at);
+            Frame();
+            return true;
+        case Op::Move:
+            if (!Aim(c, at)) return false;
+            pointer_ = at;
+            in.InjectPointerMove(at);
+            Frame();
+            return true;
+        case Op::Drag: {
+            if (!Aim(c, at)) return false;
+            const Vec2 from = pointer_;
+            const int steps = std::max(1, static_cast<int>(std::lround(c.seconds * 60.0)));
+            for (int i = 1; i <= steps; ++i) {
+                const float k = static_cast<float>(i) / static_cast<float>(steps);
+                pointer_ = from + (at - from) * k;
+                in.InjectPointerMove(pointer_);
+                if (!Frame()) break;
+            }
+            return true;
+        }
+        case Op::Release:
+            in.InjectPointerUp(pointer_);
+            Frame();
+            return true;
+        case Op::Hold:
+            if (!Aim(c, at)) return false;
+            pointer_ = at;
+            in.InjectPointerMove(at);
+            in.InjectPointerDown(at);
+            if (Frame() && WaitSeconds(c.seconds)) {
+                in.InjectPointerUp(at);
+                Frame();
+            }
+            return true;
+        case Op::KeyBack:
+            in.InjectBackKey();
+            Frame();
+            return true;
+        case Op::Shot:
+            return Shot(c);
+        case Op::Dump:
+            return Dump(c);
+        case Op::Quit:
+            config_.engine->RequestQuit();
+            return true;
+        default:
+            return Check(c);
+    }
+}
+
+bool ScriptDriver::Check(const ScriptCommand& c) {
+    switch (c.op) {
+        case Op::ExpectScene: {
+            Scene* s = config_.engine->activeScene();
+            const std::string name = s ? s->name() : std::string("(none)");
+            if (name != c.text)
+                return Fail(c, "expected scene \"" + c.text + "\", the active scene is \"" + name + "\"");
+            return true;
+        }
+        case Op::ExpectActive:
+        case Op::ExpectInactive:
+        case Op::ExpectText: {
+            GameObject* go = TargetResolver::FindObject(c.target);
+            if (!go) return Fail(c, "target not found: \"" + c.target.text + "\"");
+            if (c.op == Op::ExpectActive && !go->activeInHierarchy())
+                return Fail(c, "expected \"" + c.target.text + "\" to be active, it is inactive");
+            if (c.op == Op::ExpectInactive && go->activeInHierarchy())
+                return Fail(c, "expected \"" + c.target.text + "\" to be inactive, it is active");
+            if (c.op == Op::ExpectText) {
+                Text* t = go->GetComponent<Text>();
+                if (!t) t = go->GetComponentInChildren<Text>(true);
+                if (!t) return Fail(c, "\"" + c.target.text + "\" has no text");
+                if (t->text() != c.text)
+                    return Fail(c, "expected text \"" + c.text + "\" in \"" + c.target.text + "\", found \"" +
+                                       t->text() + "\"");
+            }
+            return true;
+        }
+        case Op::ExpectPref: {
+            const std::string& key = c.text;
+            if (!Prefs::HasKey(key)) return Fail(c, "expected pref \"" + key + "\" = " + c.value + ", it is not set");
+            std::string found;
+            bool same = false;
+            switch (c.prefType) {
+                case ScriptCommand::PrefType::Int: {
+                    int v = Prefs::GetInt(key);
+                    found = std::to_string(v);
+                    same = found == std::to_string(std::stoi(c.value));
+                    break;
+                }
+                case ScriptCommand::PrefType::Float: {
+                    float v = Prefs::GetFloat(key);
+                    found = std::to_string(v);
+                    same = std::fabs(static_cast<double>(v) - std::stod(c.value)) <= 1e-4;
+                    break;
+                }
+                case ScriptCommand::PrefType::String:
+                    found = Prefs::GetString(key);
+                    same = found == c.value;
+                    break;
+            }
+            if (!same) return Fail(c, "expected pref \"" + key + "\" = " + c.value + ", found " + found);
+            return true;
+        }
+        case Op::ExpectLog: {
+            for (const std::string& line : Log::History())
+                if (line.find(c.text) != std::string::npos) return true;
+            return Fail(c, "no log line so far contains \"" + c.text + "\"");
+        }
+        default:
+            return Fail(c, "not a check");
+    }
+}
+
+std::string ScriptDriver::OutPath(const std::string& file) const {
+    std::filesystem::path p(file);
+    if (p.is_relative()) p = std::filesystem::path(config_.outDir) / p;
+    return p.string();
+}
+
+bool ScriptDriver::Shot(const ScriptCommand& c) {
+    Renderer* r = config_.renderer;
+    if (!r || !r->ok()) return Fail(c, "no renderer to take a shot with");
+    r->RequestFrame();
+    if (!Frame()) return true;
+    auto pixels = r->ReadPixels();
+    if (!pixels) return Fail(c, "no frame was drawn for the shot");
+    const std::string path = OutPath(c.text);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string error;
+    if (!Files::Write(path, pixels->EncodeToPNG(), &error)) return Fail(c, "cannot write " + path + ": " + error);
+    return true;
+}
+
+bool ScriptDriver::Dump(const ScriptCommand& c) {
+    const std::string path = OutPath(c.text);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string error;
+    if (!Files::Write(path, DumpScenes(), &error)) return Fail(c, "cannot write " + path + ": " + error);
+    return true;
+}
+
+}  // namespace ws

@@ -1,0 +1,121 @@
+#include "platform/physics/ColliderPointer.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteMesh.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
+
+namespace ws {
+namespace {
+
+using Hook = void (Behaviour::*)();
+
+void Send(GameObject* go, Hook hook) {
+    if (!go) return;
+    Ref<GameObject> alive(go);
+    // By index: a handler may add or remove components.
+    for (size_t i = 0; alive && i < go->components().size(); ++i)
+        if (Behaviour* b = go->components()[i]->AsBehaviour(); b && b->isActiveAndEnabled()) (b->*hook)();
+}
+
+int SortingOrderOf(const GameObject* go) {
+    int best = INT_MIN;  // nothing drawn loses to anything drawn
+    for (auto& c : go->components()) {
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->isActiveAndEnabled())
+            best = std::max(best, s->sortingOrder);
+        else if (auto* m = dynamic_cast<SpriteMeshInstance*>(c.get()); m && m->isActiveAndEnabled())
+            best = std::max(best, m->sortingOrder);
+    }
+    return best;
+}
+
+// Root-first chain of sibling indices; the root's entry is its place among loaded scenes' roots.
+int PathOf(const GameObject* go, int (&path)[64]) {
+    int rev[64];
+    int n = 0;
+    const Transform* t = go->transform();
+    for (; t->parent() && n < 63; t = t->parent()) rev[n++] = t->GetSiblingIndex();
+    int rootIndex = 0, base = 0;
+    for (Scene* s : Scene::LoadedScenes()) {
+        const auto& roots = s->roots();
+        auto it = std::find(roots.begin(), roots.end(), t->gameObject());
+        if (it != roots.end()) {
+            rootIndex = base + static_cast<int>(it - roots.begin());
+            break;
+        }
+        base += static_cast<int>(roots.size());
+    }
+    path[0] = rootIndex;
+    for (int i = 0; i < n; ++i) path[i + 1] = rev[n - 1 - i];
+    return n + 1;
+}
+
+}  // namespace
+
+bool ColliderPointer::HierarchyBefore(const GameObject* a, const GameObject* b) {
+    int pa[64], pb[64];
+    int na = PathOf(a, pa), nb = PathOf(b, pb);
+    for (int i = 0; i < std::min(na, nb); ++i)
+        if (pa[i] != pb[i]) return pa[i] < pb[i];
+    return na < nb;  // an ancestor comes before its descendants
+}
+
+Collider2D* ColliderPointer::Pick(Vec2 p) {
+    hits_.clear();
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->OverlapPointAll(p, layerMask, hits_);
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+    int bestOrder = 0;
+    for (Collider2D* c : hits_) {
+        const float z = c->transform()->position().z;
+        const int order = SortingOrderOf(c->gameObject());
+        bool better = !best || z < bestZ ||
+                      (z == bestZ && (order > bestOrder ||
+                                      (order == bestOrder && !HierarchyBefore(c->gameObject(), best->gameObject()))));
+        if (better) {
+            best = c;
+            bestZ = z;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+void ColliderPointer::PointerEvents() {
+    if (!Input::Current()) return;
+    const bool down = Input::GetPointerDown();
+    const bool up = Input::GetPointerUp();
+    const bool held = Input::GetPointer();
+    const bool touching = down || held;
+    const bool ui = touching && (uiCaughtPointer ? uiCaughtPointer() : EventSystem::PointerOverUi());
+
+    Ref<GameObject> over;
+    if (touching && !ui)
+        if (Camera* cam = Camera::main()) {
+            const Vec2 screen = Input::pointerPosition();
+            const Vec3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+            if (Collider2D* hit = Pick(world.xy())) over = hit->gameObject();
+        }
+
+    if (down) {
+        pressed_ = over;
+        Send(pressed_.get(), &Behaviour::OnPointerDown);
+    } else if (held) {
+        Send(pressed_.get(), &Behaviour::OnPointerDrag);
+    }
+    Send(over.get(), &Behaviour::OnPointerOver);
+    if (up) {
+        GameObject* released = pressed_.get();
+        pressed_.reset();
+        Send(released, &Behaviour::OnPointerUp);
+    }
+}
+
+}  // namespace ws

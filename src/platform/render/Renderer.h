@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/System.h"
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace ws {
+
+class Drawable;
+class Texture;
+
+struct RendererConfig {
+    bool headless = true;  // SDL's dummy video driver and the software renderer, no window
+    int width = 540;
+    int height = 960;
+    std::string title = "Whisker Salon";
+};
+
+// The one drawing path: collects every live Drawable into the draw list, sorts it and draws it
+// with SDL's geometry renderer (accelerated in a window, software headless). Headless frames
+// are drawn only when something will read their pixels (RequestFrame).
+class Renderer : public System {
+public:
+    explicit Renderer(RendererConfig config);
+    ~Renderer() override;
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    bool headless() const { return config_.headless; }
+
+    static Renderer* Current();
+    // Bumped for every renderer made: textures of an older one are stale.
+    uint32_t generation() const { return generation_; }
+    SDL_Renderer* sdl() const { return sdl_; }
+    SDL_Window* window() const { return window_; }
+
+    // Drawables are kept process-wide, so a component enabled before the renderer exists is
+    // still drawn by it.
+    static void Register(Drawable* d);
+    static void Unregister(Drawable* d);
+    static size_t DrawableCount();
+
+    // The next Render phase draws even when headless.
+    void RequestFrame() { frameRequested_ = true; }
+    bool drewThisFrame() const { return drewThisFrame_; }
+    // Draws the current frame now unless it was drawn already (a read at the end of a headless frame).
+    void EnsureDrawn();
+    // The last drawn frame, RGB, the viewport's size (captures and shots).
+    std::shared_ptr<Texture> ReadPixels() const;
+    // The whole target, letterbox bars included.
+    std::shared_ptr<Texture> ReadWindowPixels() const;
+    // Called with this frame's pixels once it is drawn, before it is shown (null when nothing
+    // could be drawn).
+    void ReadNextFrame(std::function<void(std::shared_ptr<Texture>)> fn);
+    void Resize(int w, int h);
+
+    void BeginFrame() override;
+    void Render() override;
+    void EndFrame() override;
+    const DrawList& drawList() const { return list_; }
+
+    // Where the last drawn frame spent its time (milliseconds).
+    struct Stats {
+        double collectMs = 0, sortMs = 0, rasterMs = 0;
+        size_t items = 0, batches = 0, triangles = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    void UpdateViewport();
+    void Draw();
+    void ToPixels();
+    void Raster();
+    std::shared_ptr<Texture> Read(bool viewportOnly) const;
+
+    RendererConfig config_;
+    bool ok_ = false;
+    std::string error_;
+    uint32_t generation_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless
+    DrawList list_;
+    std::vector<DrawVertex> batchVertices_;  // scratch, reused every frame
+    std::vector<int> batchIndices_;
+    std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_, readersScratch_;
+    int outW_ = 0, outH_ = 0;
+    int vx_ = 0, vy_ = 0, vw_ = 1, vh_ = 1;
+    bool frameRequested_ = false;
+    bool drewThisFrame_ = false;
+    bool warnedNoCamera_ = false;
+    Stats stats_;
+};
+
+}  // namespace ws

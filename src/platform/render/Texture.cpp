@@ -1,0 +1,187 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace ws {
+
+namespace {
+
+Uint32 SdlFormatOf(Texture::Format f) {
+    return f == Texture::Format::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+}
+
+// Copies a surface's rows (any format) into tightly packed pixels of `format`.
+bool CopySurface(SDL_Surface* src, Texture::Format format, int& w, int& h, std::vector<uint8_t>& out) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(src, SdlFormatOf(format), 0);
+    if (!conv) return false;
+    const int bpp = format == Texture::Format::RGBA32 ? 4 : 3;
+    w = conv->w;
+    h = conv->h;
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * bpp);
+    SDL_LockSurface(conv);
+    const auto* rows = static_cast<const uint8_t*>(conv->pixels);
+    const size_t rowBytes = static_cast<size_t>(w) * bpp;
+    for (int y = 0; y < h; ++y) std::memcpy(out.data() + rowBytes * y, rows + static_cast<size_t>(conv->pitch) * y, rowBytes);
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return true;
+}
+
+SDL_Surface* DecodeSurface(std::string_view bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    return IMG_Load_RW(rw, 1);
+}
+
+// An SDL stream that appends to a string (PNG encoding into memory).
+struct StringSink {
+    static Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(Out(rw).size()); }
+    static Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
+        Sint64& pos = Pos(rw);
+        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? pos : static_cast<Sint64>(Out(rw).size());
+        if (base + offset < 0) return -1;
+        pos = base + offset;
+        return pos;
+    }
+    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static size_t Write(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+        std::string& out = Out(rw);
+        Sint64& pos = Pos(rw);
+        const size_t len = size * n;
+        const size_t at = static_cast<size_t>(pos);
+        if (out.size() < at + len) out.resize(at + len);
+        std::memcpy(out.data() + at, p, len);
+        pos += static_cast<Sint64>(len);
+        return n;
+    }
+    static int Close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+    static std::string& Out(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
+    static Sint64& Pos(SDL_RWops* rw) { return *static_cast<Sint64*>(rw->hidden.unknown.data2); }
+};
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), format_(format) {
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerPixel(), 0);
+}
+
+Texture::~Texture() { ReleaseSdl(); }
+
+void Texture::ReleaseSdl() {
+    if (!sdl_) return;
+    // A texture of an earlier renderer went with it.
+    Renderer* r = Renderer::Current();
+    if (r && r->generation() == sdlGeneration_) SDL_DestroyTexture(sdl_);
+    sdl_ = nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& nameForErrors) {
+    auto tex = std::make_shared<Texture>(1, 1);
+    if (!tex->LoadImage(bytes)) {
+        Log::Error("Cannot decode image " + nameForErrors + ": " + (bytes.empty() ? "no data" : SDL_GetError()));
+        return nullptr;
+    }
+    tex->SetName(nameForErrors);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        Log::Error("Missing asset: " + path);
+        return nullptr;
+    }
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) {
+        Log::Error("Cannot decode image " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    auto tex = FromSurface(s);
+    if (tex) tex->SetName(path);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    auto tex = std::make_shared<Texture>(1, 1);
+    bool ok = CopySurface(surface, Format::RGBA32, tex->width_, tex->height_, tex->pixels_);
+    SDL_FreeSurface(surface);
+    if (!ok) return nullptr;
+    return tex;
+}
+
+bool Texture::LoadImage(std::string_view bytes) {
+    SDL_Surface* s = DecodeSurface(bytes);
+    if (!s) return false;
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    bool ok = CopySurface(s, format_, w, h, px);
+    SDL_FreeSurface(s);
+    if (!ok) return false;
+    ReleaseSdl();  // the size may have changed
+    width_ = w;
+    height_ = h;
+    pixels_ = std::move(px);
+    dirty_ = true;
+    return true;
+}
+
+std::string Texture::EncodeToPNG() const {
+    std::string out;
+    if (pixels_.empty()) return out;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_,
+                                                        bytesPerPixel() * 8, width_ * bytesPerPixel(),
+                                                        SdlFormatOf(format_));
+    if (!s) return out;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(s);
+        return out;
+    }
+    Sint64 pos = 0;
+    rw->size = StringSink::Size;
+    rw->seek = StringSink::Seek;
+    rw->read = StringSink::Read;
+    rw->write = StringSink::Write;
+    rw->close = StringSink::Close;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->hidden.unknown.data2 = &pos;
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) {
+        Log::Error(std::string("Cannot encode PNG: ") + SDL_GetError());
+        out.clear();
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+SDL_Texture* Texture::sdlTexture() {
+    Renderer* r = Renderer::Current();
+    if (!r || !r->sdl()) return nullptr;
+    if (sdl_ && sdlGeneration_ != r->generation()) sdl_ = nullptr;  // freed with its renderer
+    if (!sdl_) {
+        sdl_ = SDL_CreateTexture(r->sdl(), SdlFormatOf(format_), SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!sdl_) return nullptr;
+        sdlGeneration_ = r->generation();
+        SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        dirty_ = true;
+    }
+    if (dirty_) {
+        SDL_UpdateTexture(sdl_, nullptr, pixels_.data(), width_ * bytesPerPixel());
+        dirty_ = false;
+    }
+    return sdl_;
+}
+
+}  // namespace ws

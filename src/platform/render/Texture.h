@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace ws {
+
+// An RGBA (or RGB, for captures) picture: pixels kept on the CPU side, and a GPU/SDL texture
+// made on demand on the main thread. Decoding can happen on any thread.
+class Texture {
+public:
+    enum class Format { RGBA32, RGB24 };
+    Texture(int width, int height, Format format = Format::RGBA32);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // PNG or JPEG bytes or file. Null (with an error in the log naming the source) when undecodable.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& nameForErrors);
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // Takes ownership of the surface's pixels (converted to RGBA32).
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Format format() const { return format_; }
+    int bytesPerPixel() const { return format_ == Format::RGBA32 ? 4 : 3; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    // Raw pixels, rows top to bottom.
+    std::vector<uint8_t>& pixels() { return pixels_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Call after changing pixels(): the SDL texture is refreshed before its next use.
+    void Apply() { dirty_ = true; }
+    // Replaces size and pixels (decoding into an existing texture makes its size the image's).
+    bool LoadImage(std::string_view bytes);
+    std::string EncodeToPNG() const;
+
+    // The SDL texture for drawing; made or refreshed lazily. Main thread only.
+    SDL_Texture* sdlTexture();
+
+private:
+    void ReleaseSdl();
+    int width_, height_;
+    Format format_;
+    std::string name_;
+    std::vector<uint8_t> pixels_;
+    SDL_Texture* sdl_ = nullptr;
+    uint32_t sdlGeneration_ = 0;  // the renderer that made sdl_; a newer one means sdl_ is gone
+    bool dirty_ = true;
+};
+
+// Textures by asset name, shared while referenced. ReleaseUnused drops what only the cache holds.
+class TextureCache {
+public:
+    // The assets folder that asset names are relative to ("assets" until set).
+    static void SetRoot(std::string dir);
+    static std::string Root();
+    // Path relative to the assets folder, e.g. "art/salon/backdrop.png". Null when missing or
+    // undecodable (logged once, naming the file).
+    static std::shared_ptr<Texture> Get(const std::string& assetName);
+    // Thread-safe decode ahead of use (asynchronous scene loads).
+    static void Preload(const std::string& assetName);
+    static size_t ReleaseUnused();
+    static size_t Size();
+    static void Clear();
+};
+
+}  // namespace ws

@@ -1,0 +1,131 @@
+#include "platform/services/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <variant>
+
+#include "platform/storage/DataFolder.h"
+
+namespace ws {
+
+struct Settings::Field {
+    const char* path;  // "section.key" in the file
+    std::variant<std::string Settings::*, int Settings::*, bool Settings::*> member;
+};
+
+const Settings::Field* Settings::Fields(size_t* count) {
+    static const Field fields[] = {
+        {"productName", &Settings::productName_},
+        {"applicationId", &Settings::applicationId_},
+        {"textToShare", &Settings::textToShare_},
+        {"links.storeAppDetails", &Settings::storePrefix_},
+        {"links.privacypolicy", &Settings::privacyPolicy_},
+        {"links.moreGames", &Settings::moreGames_},
+        {"links.loadingScreenLink", &Settings::loadingScreenLink_},
+        {"links.gifAdsDropboxLink", &Settings::gifAdsLink_},
+        {"network.probeAddress", &Settings::probeAddress_},
+        {"ads.admobBanner", &Settings::admobBanner_},
+        {"ads.admobInterstial", &Settings::admobInterstitial_},
+        {"ads.admobRewarded", &Settings::admobRewarded_},
+        {"ads.vireoId", &Settings::vireoId_},
+        {"ads.LovinID", &Settings::lovinId_},
+        {"ads.adsPosition", &Settings::adsPosition_},
+        {"ads.bannerType", &Settings::bannerType_},
+        {"ads.showBanner", &Settings::showBanner_},
+        {"ads.wantToSkipFirstAd", &Settings::skipFirstAd_},
+        {"ads.sequences.pause_ads_sequence", &Settings::pauseSeq_},
+        {"ads.sequences.menu_ads_sequence", &Settings::menuSeq_},
+        {"ads.sequences.gameEnd_ads_sequence", &Settings::gameEndSeq_},
+        {"ads.sequences.selection_ads_sequence", &Settings::selectionSeq_},
+        {"ads.sequences.rewarded_ads_sequence", &Settings::rewardedSeq_},
+        {"testing.TestingInEditor", &Settings::testingInEditor_},
+        {"testing.logOn", &Settings::logOn_},
+    };
+    *count = std::size(fields);
+    return fields;
+}
+
+namespace {
+
+// The node at a dotted path, or null when some part is absent.
+const nlohmann::json* At(const nlohmann::json& root, std::string_view path) {
+    const nlohmann::json* node = &root;
+    while (!path.empty()) {
+        size_t dot = path.find('.');
+        std::string part(path.substr(0, dot));
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(part);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    }
+    return node;
+}
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+bool Settings::Load(const std::string& path, const std::string& assetsDir, std::string* error) {
+    auto text = Files::Read(path);
+    if (!text) {
+        if (error) *error = path + ": cannot read the settings file";
+        return false;
+    }
+    return Parse(*text, path, assetsDir, error);
+}
+
+bool Settings::Parse(const std::string& text, const std::string& name, const std::string& assetsDir,
+                     std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = name + ": " + why;
+        return false;
+    };
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) return fail("not valid JSON");
+    if (!root.is_object()) return fail("the top level must be an object");
+
+    // Check everything first, so a bad file changes nothing.
+    Settings next = *this;
+    size_t count = 0;
+    const Field* fields = Fields(&count);
+    for (size_t i = 0; i < count; ++i) {
+        const Field& f = fields[i];
+        const nlohmann::json* v = At(root, f.path);
+        if (!v) continue;  // the built-in default stands
+        const std::string key = std::string("key \"") + f.path + "\"";
+        if (auto* s = std::get_if<std::string Settings::*>(&f.member)) {
+            if (!v->is_string()) return fail(key + " must be a string");
+            next.*(*s) = v->get<std::string>();
+        } else if (auto* n = std::get_if<int Settings::*>(&f.member)) {
+            if (!v->is_number_integer()) return fail(key + " must be a whole number");
+            const auto wide = v->get<int64_t>();
+            if (wide < INT32_MIN || wide > INT32_MAX) return fail(key + " is out of range");
+            next.*(*n) = static_cast<int>(wide);
+        } else if (auto* b = std::get_if<bool Settings::*>(&f.member)) {
+            if (!v->is_boolean()) return fail(key + " must be true or false");
+            next.*(*b) = v->get<bool>();
+        }
+    }
+    for (auto* link : {&next.loadingScreenLink_, &next.gifAdsLink_, &next.privacyPolicy_, &next.moreGames_})
+        ReplaceAll(*link, "{assets}", assetsDir);
+    *this = std::move(next);
+    return true;
+}
+
+namespace {
+const Settings* g_current = nullptr;
+}
+
+const Settings& Settings::Current() {
+    static const Settings defaults;
+    return g_current ? *g_current : defaults;
+}
+
+void Settings::SetCurrent(const Settings* s) { g_current = s; }
+
+}  // namespace ws

@@ -1,0 +1,90 @@
+#pragma once
+#include <string>
+
+namespace ws {
+
+// The build's settings (assets/settings.json): names, addresses, ad ids, switches. Every key has
+// a built-in default that reaches only loopback or bundled file:// data; the file overrides them.
+// "{assets}" in an address becomes the assets folder when the file is loaded.
+class Settings {
+public:
+    // Reads and checks `path`. False with one line naming the file and the key when the file is
+    // missing, not JSON, or holds a value of the wrong type; the defaults stay in place then.
+    bool Load(const std::string& path, const std::string& assetsDir, std::string* error);
+    // Same, from text (`name` is what errors call it).
+    bool Parse(const std::string& text, const std::string& name, const std::string& assetsDir,
+               std::string* error);
+
+    // --- identity and links (a person opens the links in a browser)
+    const std::string& productName() const { return productName_; }
+    const std::string& applicationId() const { return applicationId_; }
+    const std::string& storeAppDetailsPrefix() const { return storePrefix_; }
+    // The store's app-details page for an application id.
+    std::string StoreLink(const std::string& appId) const { return storePrefix_ + appId; }
+    std::string rates_us() const { return StoreLink(applicationId_); }
+    const std::string& privacypolicy() const { return privacyPolicy_; }
+    const std::string& moreGames() const { return moreGames_; }
+    const std::string& textToShare() const { return textToShare_; }
+
+    // --- what the game fetches or probes by itself
+    const std::string& loadingScreenLink() const { return loadingScreenLink_; }
+    const std::string& gifAdsDropboxLink() const { return gifAdsLink_; }
+    const std::string& probeAddress() const { return probeAddress_; }
+
+    // --- ads
+    const std::string& admobBanner() const { return admobBanner_; }
+    const std::string& admobInterstial() const { return admobInterstitial_; }
+    const std::string& admobRewarded() const { return admobRewarded_; }
+    const std::string& vireoId() const { return vireoId_; }
+    // Secret-like: never written to the log.
+    const std::string& LovinID() const { return lovinId_; }
+    const std::string& adsPosition() const { return adsPosition_; }
+    int bannerType() const { return bannerType_; }
+    int showBanner() const { return showBanner_; }
+    bool wantToSkipFirstAd() const { return skipFirstAd_; }
+    int pause_ads_sequence() const { return pauseSeq_; }
+    int menu_ads_sequence() const { return menuSeq_; }
+    int gameEnd_ads_sequence() const { return gameEndSeq_; }
+    int selection_ads_sequence() const { return selectionSeq_; }
+    int rewarded_ads_sequence() const { return rewardedSeq_; }
+
+    // --- test switches
+    bool TestingInEditor() const { return testingInEditor_; }
+    bool logOn() const { return logOn_; }
+
+    // The settings the game reads (the program's; built-in defaults until it sets one).
+    static const Settings& Current();
+    static void SetCurrent(const Settings* s);
+
+private:
+    struct Field;
+    static const Field* Fields(size_t* count);
+
+    std::string productName_ = "Whisker Salon";
+    std::string applicationId_ = "com.whiskersalon.game";
+    std::string storePrefix_ = "https://play.google.com/store/apps/details?id=";
+    std::string privacyPolicy_ = "https://whiskersalon.example/privacy";
+    std::string moreGames_ = "https://whiskersalon.example/more-games";
+    std::string textToShare_ = "Look at my salon style!";
+    std::string loadingScreenLink_ = "file://{assets}/samples/promo.json";
+    std::string gifAdsLink_ = "file://{assets}/samples/gif_promo.json";
+    std::string probeAddress_ = "127.0.0.1";
+    std::string admobBanner_ = "admob-banner-unit-placeholder";
+    std::string admobInterstitial_ = "admob-interstitial-unit-placeholder";
+    std::string admobRewarded_ = "admob-rewarded-unit-placeholder";
+    std::string vireoId_ = "vireo-game-id-placeholder";
+    std::string lovinId_ = "applovin-sdk-key-placeholder";
+    std::string adsPosition_ = "Bottom";
+    int bannerType_ = 1;
+    int showBanner_ = 1;
+    bool skipFirstAd_ = true;
+    int pauseSeq_ = 0;
+    int menuSeq_ = 0;
+    int gameEndSeq_ = 0;
+    int selectionSeq_ = 0;
+    int rewardedSeq_ = 0;
+    bool testingInEditor_ = false;
+    bool logOn_ = false;
+};
+
+}  // namespace ws
