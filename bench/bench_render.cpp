@@ -101,11 +101,17 @@ std::shared_ptr<SpriteMesh> StrandMesh(std::shared_ptr<Texture> tex) {
 }
 
 struct BusyScene {
-    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(RendererConfig{});
+    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     std::vector<Transform*> bones;
 
-    explicit BusyScene(bool texturedHair) {
+    static RendererConfig Config(bool ownRaster) {
+        RendererConfig c;
+        c.ownRaster = ownRaster;
+        return c;
+    }
+    explicit BusyScene(bool texturedHair, bool ownRaster = true)
+        : renderer(std::make_unique<Renderer>(Config(ownRaster))) {
         engine->AddSystem(renderer.get());
         std::shared_ptr<Texture> sprites[4] = {Solid(64, 64, 240, 120, 80, 255), Solid(96, 64, 80, 200, 120, 255),
                                                Solid(48, 48, 90, 120, 240, 255), Solid(80, 80, 250, 220, 90, 255)};
@@ -187,11 +193,14 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double g_engineMedianMs = 0, g_baselineMedianMs = 0, g_engineFlatMs = 0, g_baselineFlatMs = 0;
+double g_engineMedianMs = 0, g_baselineMedianMs = 0, g_engineFlatMs = 0, g_baselineFlatMs = 0, g_sdlPathMs = 0,
+       g_rasterMs = 0, g_collectMs = 0, g_pixels = 0;
 
 // range(0): 1 textured hair, 0 flat-coloured hair (meshes made in code carry only a colour).
+// range(1): 1 our rasteriser (the headless default), 0 the same engine frame through SDL's.
 void BM_BusyFrame(benchmark::State& state) {
-    BusyScene scene(state.range(0) != 0);
+    const bool own = state.range(1) != 0;
+    BusyScene scene(state.range(0) != 0, own);
     std::vector<double> frame, collect, sort, raster;
     long allocs = 0;
     for (auto _ : state) {
@@ -208,7 +217,13 @@ void BM_BusyFrame(benchmark::State& state) {
         raster.push_back(s.rasterMs);
     }
     const auto& s = scene.renderer->stats();
-    (state.range(0) ? g_engineMedianMs : g_engineFlatMs) = Median(frame);
+    if (!own) g_sdlPathMs = Median(frame);
+    else (state.range(0) ? g_engineMedianMs : g_engineFlatMs) = Median(frame);
+    if (own && state.range(0)) {
+        g_rasterMs = Median(raster);
+        g_collectMs = Median(collect);
+        g_pixels = static_cast<double>(s.pixels);
+    }
     state.counters["median_ms"] = Median(frame);
     state.counters["collect_skin_ms"] = Median(collect);
     state.counters["sort_ms"] = Median(sort);
@@ -216,9 +231,10 @@ void BM_BusyFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(s.items);
     state.counters["sdl_calls"] = static_cast<double>(s.batches);
     state.counters["triangles"] = static_cast<double>(s.triangles);
+    state.counters["pixels"] = static_cast<double>(s.pixels);
     state.counters["heap_allocs_per_frame"] = static_cast<double>(allocs);
 }
-BENCHMARK(BM_BusyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BusyFrame)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_BusyFrame_Baseline(benchmark::State& state) {
     BusyScene scene(state.range(0) != 0);
@@ -267,6 +283,12 @@ int main(int argc, char** argv) {
     if (g_baselineMedianMs > 0 && g_engineMedianMs > 0)
         std::printf("busy frame, textured hair: engine %.2f ms, baseline %.2f ms, ratio %.2f (target: engine <= 8 ms)\n",
                     g_engineMedianMs, g_baselineMedianMs, g_engineMedianMs / g_baselineMedianMs);
+    if (g_sdlPathMs > 0 && g_engineMedianMs > 0)
+        std::printf("busy frame, textured hair, engine through SDL's software renderer: %.2f ms (ours %.2f ms, ratio %.2f)\n",
+                    g_sdlPathMs, g_engineMedianMs, g_engineMedianMs / g_sdlPathMs);
+    if (g_pixels > 0)
+        std::printf("  ours: raster %.2f ms for %.0f covered pixels (%.2f ns a pixel, setup included), collect+skin %.2f ms\n",
+                    g_rasterMs, g_pixels, g_rasterMs * 1e6 / g_pixels, g_collectMs);
     if (g_baselineFlatMs > 0 && g_engineFlatMs > 0)
         std::printf("busy frame, flat hair: engine %.2f ms, baseline %.2f ms, ratio %.2f (target: engine <= 8 ms)\n",
                     g_engineFlatMs, g_baselineFlatMs, g_engineFlatMs / g_baselineFlatMs);

@@ -1,5 +1,8 @@
 #pragma once
 #include <string_view>
+#include <vector>
+
+#include "game/achievements/Achievement.h"
 
 namespace ws {
 
@@ -12,10 +15,13 @@ class Transform;
 struct AchievementPieces {
     GameObject* updater = nullptr;
     GameObject* listPanel = nullptr;    // opened by the screens' AchClick
-    GameObject* trophyPanel = nullptr;
-    GameObject* button = nullptr;
+    GameObject* trophyPanel = nullptr;  // opened from the list's trophy button
+    GameObject* button = nullptr;       // holds the button (a child) and its count circle
 };
 
 AchievementPieces AddAchievementPieces(Transform* canvas, std::string_view sceneName);
+
+// The achievement table the list screens show: nine achievements, each complete at 50.
+std::vector<Achievement> AchievementTable();
 
 }  // namespace ws

@@ -39,9 +39,9 @@ ws_e2e_program(unwritable_data 1 "run_salon.cmake"
   "--headless|--assets|${WS_E2E_ASSETS}|--data-dir|${WS_E2E_DIR}/tools/run_salon.cmake/data|--script|${WS_E2E_DIR}/unresolved.script")
 ws_e2e_program(bad_settings 1 "bad_settings.json: key \"ads.bannerType\" must be a whole number"
   "${WS_E2E_HEADLESS}|--settings|${WS_E2E_DIR}/bad_settings.json|--script|${WS_E2E_DIR}/unresolved.script")
-ws_e2e_program(demo_visit 0 "NextGO"
+ws_e2e_program(demo_visit 0 "bye"
   "${WS_E2E_HEADLESS}|--script|${WS_E2E_DEMO}"
-  "01-splash.png|01-splash.json|02-after-play.png")
+  "flow-01-menu.png|flow-07-salon.png|flow-10-minigame.png")
 
 add_test(NAME e2e.determinism
   COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${WS_E2E_ASSETS}

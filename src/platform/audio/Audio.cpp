@@ -18,9 +18,11 @@ bool g_open = false;
 uint64_t g_owners[Audio::kChannels] = {};
 uint64_t g_spare = 0;
 
+// Never destroyed: cached clips unregister themselves during static destruction, after any
+// ordinary static here would already be gone.
 std::vector<AudioClip*>& Clips() {
-    static std::vector<AudioClip*> clips;
-    return clips;
+    static auto* clips = new std::vector<AudioClip*>;
+    return *clips;
 }
 
 }  // namespace

@@ -605,10 +605,10 @@ void Engine::ResumeWaiters() {
         conditionsScratch_.swap(conditions_);
         for (auto& c : conditionsScratch_) {
             if (!Valid(c.id)) continue;
-            if (c.cond())
+            if (c.poll(c.awaiter))
                 Resume(c.id, c.h);
             else
-                conditions_.push_back(std::move(c));
+                conditions_.push_back(c);
         }
         conditionsScratch_.clear();
     }

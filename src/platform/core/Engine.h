@@ -120,7 +120,7 @@ public:
     void WaitNextFrame(std::coroutine_handle<> h);
     void WaitEndOfFrame(std::coroutine_handle<> h);
     void WaitFixedStep(std::coroutine_handle<> h);
-    void WaitCondition(std::coroutine_handle<> h, std::function<bool()> cond);
+    void WaitCondition(std::coroutine_handle<> h, bool (*poll)(void*), void* awaiter);
 
 private:
     struct Routine {
@@ -145,7 +145,8 @@ private:
     struct CondWaiter {
         RoutineId id;
         std::coroutine_handle<> h;
-        std::function<bool()> cond;
+        bool (*poll)(void*);
+        void* awaiter;  // lives in the waiting sequence's frame
     };
     struct InvokeEntry {
         double due;

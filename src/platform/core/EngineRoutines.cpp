@@ -23,8 +23,8 @@ void ScheduleSeconds(std::coroutine_handle<> h, float s) { Engine::Current().Wai
 void ScheduleNextFrame(std::coroutine_handle<> h) { Engine::Current().WaitNextFrame(h); }
 void ScheduleEndOfFrame(std::coroutine_handle<> h) { Engine::Current().WaitEndOfFrame(h); }
 void ScheduleFixedStep(std::coroutine_handle<> h) { Engine::Current().WaitFixedStep(h); }
-void ScheduleCondition(std::coroutine_handle<> h, std::function<bool()> c) {
-    Engine::Current().WaitCondition(h, std::move(c));
+void ScheduleCondition(std::coroutine_handle<> h, bool (*poll)(void*), void* awaiter) {
+    Engine::Current().WaitCondition(h, poll, awaiter);
 }
 }  // namespace detail
 
@@ -122,8 +122,8 @@ void Engine::WaitSecondsFor(std::coroutine_handle<> h, float seconds) {
 void Engine::WaitNextFrame(std::coroutine_handle<> h) { nextFrame_.push_back({current_, h}); }
 void Engine::WaitEndOfFrame(std::coroutine_handle<> h) { endOfFrame_.push_back({current_, h}); }
 void Engine::WaitFixedStep(std::coroutine_handle<> h) { fixedWaiters_.push_back({current_, h}); }
-void Engine::WaitCondition(std::coroutine_handle<> h, std::function<bool()> cond) {
-    conditions_.push_back({current_, h, std::move(cond)});
+void Engine::WaitCondition(std::coroutine_handle<> h, bool (*poll)(void*), void* awaiter) {
+    conditions_.push_back({current_, h, poll, awaiter});
 }
 
 void Engine::ScheduleInvoke(Behaviour* b, Behaviour::InvokeKey key, std::function<void()> fn, float delay) {

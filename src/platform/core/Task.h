@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace ws {
@@ -30,7 +31,7 @@ void ScheduleSeconds(std::coroutine_handle<> h, float seconds);
 void ScheduleNextFrame(std::coroutine_handle<> h);
 void ScheduleEndOfFrame(std::coroutine_handle<> h);
 void ScheduleFixedStep(std::coroutine_handle<> h);
-void ScheduleCondition(std::coroutine_handle<> h, std::function<bool()> cond);
+void ScheduleCondition(std::coroutine_handle<> h, bool (*poll)(void*), void* awaiter);
 
 struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
@@ -126,13 +127,24 @@ struct NextFixedStep {
     void await_suspend(std::coroutine_handle<> h) { detail::ScheduleFixedStep(h); }
     void await_resume() const noexcept {}
 };
-// Checked once a frame, in the phase where sequences resume.
-struct WaitUntil {
-    std::function<bool()> cond;
-    explicit WaitUntil(std::function<bool()> c) : cond(std::move(c)) {}
-    bool await_ready() const { return cond(); }
-    void await_suspend(std::coroutine_handle<> h) { detail::ScheduleCondition(h, std::move(cond)); }
+// Checked once a frame, in the phase where sequences resume. The condition lives in the awaiter
+// (in the sequence's frame) and the scheduler polls it there, so nothing is copied.
+// GCC 12 destroys a temporary argument of a co_await expression twice when the sequence is
+// stopped while it waits there, so the condition may only capture what is trivially
+// destructible (this, raw pointers, numbers); keep shared things in members or named locals.
+template <class F>
+struct WaitUntilAwaiter {
+    F cond;
+    bool await_ready() { return static_cast<bool>(cond()); }
+    void await_suspend(std::coroutine_handle<> h) { detail::ScheduleCondition(h, &Poll, this); }
     void await_resume() const noexcept {}
+    static bool Poll(void* self) { return static_cast<bool>(static_cast<WaitUntilAwaiter*>(self)->cond()); }
 };
+template <class F>
+WaitUntilAwaiter<std::decay_t<F>> WaitUntil(F&& cond) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "WaitUntil: capture only trivially destructible values (this, raw pointers, numbers)");
+    return {std::forward<F>(cond)};
+}
 
 }  // namespace ws

@@ -201,7 +201,59 @@ void Renderer::ToPixels() {
     }
 }
 
+// Overlay clip (x, y, w, h from the bottom-left) to a rectangle from the viewport's top-left.
+static SDL_Rect ClipToViewport(const float* clip, int viewportHeight) {
+    return SDL_Rect{static_cast<int>(std::lround(clip[0])),
+                    viewportHeight - static_cast<int>(std::lround(clip[1] + clip[3])),
+                    static_cast<int>(std::lround(clip[2])), static_cast<int>(std::lround(clip[3]))};
+}
+
+void Renderer::RasterSoft() {
+    const Camera* cam = Camera::main();
+    const Color bg = cam ? cam->backgroundColor : Color::Black();
+    soft_.SetTarget(target_->pixels, target_->w, target_->h, target_->pitch);
+    soft_.ResetCounts();
+    if (vw_ != outW_ || vh_ != outH_) soft_.Fill({0, 0, outW_, outH_}, 0, 0, 0);
+    soft_.Fill({vx_, vy_, vw_, vh_}, bg.R8(), bg.G8(), bg.B8());
+    soft_.SetViewport({vx_, vy_, vw_, vh_});
+    if (!cam && !warnedNoCamera_) {
+        warnedNoCamera_ = true;
+        Log::Warning("Renderer: no camera, the world is not drawn");
+    }
+    const auto& verts = list_.vertices();
+    const auto& idx = list_.indices();
+    size_t drawn = 0, triangles = 0;
+    bool clipOn = false;
+    const float* clip = nullptr;
+    for (const auto& it : list_.items()) {
+        if (it.pass == DrawPass::World && !cam) continue;
+        if (it.hasClip) {
+            if (!clipOn || !std::equal(it.clip, it.clip + 4, clip)) {
+                const SDL_Rect r = ClipToViewport(it.clip, vh_);
+                const SoftRaster::Rect sr{r.x, r.y, r.w, r.h};
+                soft_.SetClip(&sr);
+                clipOn = true;
+                clip = it.clip;
+            }
+        } else if (clipOn) {
+            soft_.SetClip(nullptr);
+            clipOn = false;
+        }
+        soft_.Draw(it.texture, verts.data() + it.firstVertex, it.vertexCount, idx.data() + it.firstIndex,
+                   it.indexCount);
+        ++drawn;
+        triangles += it.indexCount / 3;
+    }
+    stats_.batches = drawn;
+    stats_.triangles = triangles;
+    stats_.pixels = soft_.pixelsCovered();
+}
+
 void Renderer::Raster() {
+    if (target_ && config_.ownRaster) {
+        RasterSoft();
+        return;
+    }
     const Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color::Black();
     SDL_RenderSetViewport(sdl_, nullptr);
@@ -258,10 +310,7 @@ void Renderer::Raster() {
         i = j;
         if (first.hasClip) {
             if (!clipOn || !std::equal(first.clip, first.clip + 4, clip)) {
-                const SDL_Rect r{static_cast<int>(std::lround(first.clip[0])),
-                                 vh_ - static_cast<int>(std::lround(first.clip[1] + first.clip[3])),
-                                 static_cast<int>(std::lround(first.clip[2])),
-                                 static_cast<int>(std::lround(first.clip[3]))};
+                const SDL_Rect r = ClipToViewport(first.clip, vh_);
                 SDL_RenderSetClipRect(sdl_, &r);
                 clipOn = true;
                 clip = first.clip;
@@ -286,6 +335,7 @@ void Renderer::Raster() {
     SDL_RenderFlush(sdl_);
     stats_.batches = batches;
     stats_.triangles = triangles;
+    stats_.pixels = 0;
 }
 
 std::shared_ptr<Texture> Renderer::ReadPixels() const { return Read(true); }

@@ -6,6 +6,7 @@
 
 #include "platform/core/System.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SoftRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -18,14 +19,16 @@ class Texture;
 
 struct RendererConfig {
     bool headless = true;  // SDL's dummy video driver and the software renderer, no window
+    // Headless frames are drawn by SoftRaster; false leaves them to SDL's software renderer.
+    bool ownRaster = true;
     int width = 540;
     int height = 960;
     std::string title = "Whisker Salon";
 };
 
-// The one drawing path: collects every live Drawable into the draw list, sorts it and draws it
-// with SDL's geometry renderer (accelerated in a window, software headless). Headless frames
-// are drawn only when something will read their pixels (RequestFrame).
+// The one drawing path: collects every live Drawable into the draw list, sorts it and draws it,
+// in a window with SDL's accelerated geometry renderer, headless with SoftRaster into a surface.
+// Headless frames are drawn only when something will read their pixels (RequestFrame).
 class Renderer : public System {
 public:
     explicit Renderer(RendererConfig config);
@@ -69,6 +72,7 @@ public:
     struct Stats {
         double collectMs = 0, sortMs = 0, rasterMs = 0;
         size_t items = 0, batches = 0, triangles = 0;
+        size_t pixels = 0;  // covered by the headless rasteriser (0 when SDL draws)
     };
     const Stats& stats() const { return stats_; }
 
@@ -77,6 +81,7 @@ private:
     void Draw();
     void ToPixels();
     void Raster();
+    void RasterSoft();
     std::shared_ptr<Texture> Read(bool viewportOnly) const;
 
     RendererConfig config_;
@@ -87,6 +92,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless
     DrawList list_;
+    SoftRaster soft_;
     std::vector<DrawVertex> batchVertices_;  // scratch, reused every frame
     std::vector<int> batchIndices_;
     std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_, readersScratch_;

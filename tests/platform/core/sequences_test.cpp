@@ -137,3 +137,59 @@ TEST(Sequences, TimeAdvancesInVirtualFramesAndFixedStepsKeepPace) {
     // Fifty steps a second; the first frame's steps came before the behaviour started.
     EXPECT_NEAR(c->fixed, 50, 1);
 }
+
+namespace {
+struct AwaitsLoad : Behaviour {
+    bool resumed = false;
+    Task Run() {
+        auto op = SceneManager::LoadSceneAsync("Next");
+        AsyncOperation* load = op.get();
+        co_await WaitUntil([load] { return load->isDone(); });
+        resumed = true;  // never: the scene that ran this is gone by then
+    }
+};
+}  // namespace
+
+TEST(Sequences, AConditionHoldingTheLoadItWaitsForEndsWithItsScene) {
+    test::TestWorld w;
+    w.engine().RegisterScene("Next", [] { GameObject::Create("InNext"); });
+    AwaitsLoad* a = nullptr;
+    w.Open("S", [&] { a = GameObject::Create("A")->AddComponent<AwaitsLoad>(); });
+    a->StartCoroutine(a->Run());
+    w.Frames(10);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+    EXPECT_NE(GameObject::Find("InNext"), nullptr);
+    w.Frames(3);
+}
+
+namespace {
+struct Nested : Behaviour {
+    static int alive;
+    struct Guard {
+        Guard() { ++alive; }
+        Guard(const Guard&) { ++alive; }
+        ~Guard() { --alive; }
+    };
+    TaskOf<int> Inner() {
+        Guard g;
+        for (;;) co_await NextFrame();
+        co_return 1;
+    }
+    Task Outer() {
+        int v = co_await Inner();
+        (void)v;
+    }
+};
+int Nested::alive = 0;
+}  // namespace
+
+TEST(Sequences, StoppingAnOuterSequenceDestroysTheInnerOneOnce) {
+    test::TestWorld w;
+    Nested* n = nullptr;
+    w.Open("S", [&] { n = GameObject::Create("N")->AddComponent<Nested>(); });
+    n->StartCoroutine(n->Outer());
+    w.Frames(3);
+    EXPECT_EQ(Nested::alive, 1);
+    n->gameObject()->SetActive(false);
+    EXPECT_EQ(Nested::alive, 0);
+}

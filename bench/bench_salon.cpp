@@ -1,0 +1,134 @@
+// The busiest salon frame: scissors swept across every strand of the hair group, 200 live
+// foams, every particle system playing. Logic only, then drawn headless at 540 x 960; each
+// against the same frame with the hair switched off, which gives the cost per strand.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "AllocCounter.h"
+#include "game/flow/GameManager.h"
+#include "game/salon/FingerMove.h"
+#include "game/salon/MainController.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/ColliderPointer.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/GameScenes.h"
+
+namespace ws {
+namespace {
+
+struct Salon {
+    explicit Salon(bool draw, bool hair) {
+        TextureCache::SetRoot(WS_BUILD_DIR "/assets");
+        AudioClip::SetRoot(WS_BUILD_DIR "/assets");
+        prefs.OpenInMemory();
+        Preferences::SetCurrent(&prefs);
+        GameManager::Instance().SelectedChar = 0;
+        engine = std::make_unique<Engine>(EngineConfig{});
+        engine->SetPreferences(&prefs);
+        for (System* s : std::initializer_list<System*>{&input, &physics, &events, &pointer, &tweens, &animators})
+            engine->AddSystem(s);
+        if (draw) {
+            RendererConfig rc;
+            renderer = std::make_unique<Renderer>(rc);
+            engine->AddSystem(renderer.get());
+        } else {
+            Screen::Set(540, 960, 0, 0, 540, 960);
+        }
+        engine->RegisterScene("3.WorkingScene", BuildWorkingScene);
+        engine->LoadScene("3.WorkingScene");
+        engine->StepFrames(3);
+        MainController& c = *MainController::instance.get();
+        c.NextArrow();
+        c.Scissor_Click();
+        c.hairbool = false;  // the foams stay for the whole run
+        if (!hair && c.All_Hairs) c.All_Hairs->SetActive(false);
+        strands = 0;
+        if (c.All_Hairs) {
+            std::vector<SpriteMeshInstance*> meshes;
+            c.All_Hairs->GetComponentsInChildren(meshes, true);
+            strands = static_cast<int>(meshes.size());
+            for (auto* m : meshes) strandTransforms.push_back(m->transform());
+        }
+        for (int i = 0; i < 200; ++i) {
+            GameObject* foam = c.Foam.Instantiate();
+            foam->transform()->SetPosition({-2.0f + 0.02f * static_cast<float>(i), 5, -0.1f});
+            c.AllFoams.push_back(foam);
+        }
+        std::vector<ParticleSystem*> all;
+        GameObject::FindObjectsOfType(all);
+        for (ParticleSystem* p : all) {
+            p->loop = true;
+            p->Play();
+        }
+        input.InjectPointerDown(ToScreen(-3, 5.5f));
+        for (int i = 0; i < 240; ++i) Frame();  // warm: pools, trail, particle counts
+    }
+    ~Salon() {
+        engine->Shutdown();
+        Preferences::SetCurrent(nullptr);
+    }
+    static Vec2 ToScreen(float x, float y) { return {(x / 5.4f + 1) * 270.0f, ((y - 2.5f) / 9.6f + 1) * 480.0f}; }
+    // The finger sweeps across the hair and back, two seconds a round.
+    // Every strand grows back before the frame, so every contact cuts again.
+    void Frame() {
+        for (Transform* t : strandTransforms) t->SetLocalScale({1, 1, 1});
+        const float x = 3.0f * std::sin(static_cast<float>(frame++) * 0.05f);
+        input.InjectPointerMove(ToScreen(x, 5.5f + 0.8f * std::cos(static_cast<float>(frame) * 0.11f)));
+        if (renderer) renderer->RequestFrame();
+        engine->Step();
+    }
+
+    Preferences prefs;
+    Input input;
+    PhysicsWorld physics;
+    EventSystem events;
+    ColliderPointer pointer;
+    TweenService tweens;
+    AnimatorSystem animators;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Engine> engine;
+    int frame = 0;
+    int strands = 0;
+    std::vector<Transform*> strandTransforms;
+};
+
+void Run(benchmark::State& state, bool draw, bool hair) {
+    Salon s(draw, hair);
+    for (auto _ : state) s.Frame();
+    const long allocs = bench::CountAllocs([&] {
+        for (int i = 0; i < 60; ++i) s.Frame();
+    });
+    state.counters["strands"] = s.strands;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / 60.0;
+    state.counters["foams"] = static_cast<double>(MainController::instance->AllFoams.size());
+}
+
+void BM_SalonLogic(benchmark::State& st) { Run(st, false, true); }
+void BM_SalonLogic_NoHair(benchmark::State& st) { Run(st, false, false); }
+void BM_SalonDrawn(benchmark::State& st) { Run(st, true, true); }
+void BM_SalonDrawn_NoHair(benchmark::State& st) { Run(st, true, false); }
+
+BENCHMARK(BM_SalonLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonLogic_NoHair)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonDrawn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonDrawn_NoHair)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace ws
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class GameObject;
+
+// Drags its object with the finger: the shower (which then runs and trails the finger inside
+// its box) and the placed accessories (thrown away when dropped too far from their anchor).
+class WorkingDrag : public Behaviour {
+public:
+    using Event = std::function<void()>;
+
+    Vec3 offset;
+    Vec3 Pos;  // local position at start; the shower comes back here
+    float Dis = 0;
+    Ref<GameObject> Node1;
+    float x = 0, y = 0;  // the shower's clamped target
+
+    // Raised at the end of touch-down, drag and release. Subscribe returns an id.
+    int SubscribeDown(Event e) { return Subscribe(down_, std::move(e)); }
+    int SubscribeMove(Event e) { return Subscribe(move_, std::move(e)); }
+    int SubscribeUp(Event e) { return Subscribe(up_, std::move(e)); }
+    void Unsubscribe(int id);
+
+    static constexpr float kShowerMinX = 0, kShowerMaxX = 4.32f;
+    static constexpr float kShowerMinY = 10.6f, kShowerMaxY = 11.5f;
+    static constexpr float kFaceLimit = 2.5f, kNecklaceLimit = 1.5f;
+
+    void Start() override;
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+private:
+    struct Sub {
+        int id;
+        Event fn;
+    };
+    int Subscribe(std::vector<Sub>& list, Event e);
+    static void Raise(const std::vector<Sub>& list);
+    bool IsShower() const;
+
+    std::vector<Sub> down_, move_, up_;
+    int nextId_ = 1;
+};
+
+}  // namespace ws

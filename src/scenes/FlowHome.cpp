@@ -1,0 +1,34 @@
+#include "scenes/FlowHome.h"
+
+#include "game/flow/HomeClick.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/AchievementPieces.h"
+#include "scenes/FlowBuild.h"
+
+namespace ws {
+
+HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect) {
+    using namespace flowbuild;
+    GameObject* go = UiObject("HomeClick", canvas, {0, 0}, {1080, 1920})->gameObject();
+    auto* home = go->AddComponent<HomeClick>();
+    home->AdsCaller = InactiveObject("AdsCaller", go->transform());
+    // A round cross leaves for the menu; the fox face goes back to the animals.
+    UiButton("HomeBtn", go->transform(), "art/common/btn_close.png", {-420, 830}, {150, 150}, "HomeClick.HomeBtn",
+             [home] { home->HomeBtn(); });
+    if (withCharSelect)
+        UiButton("CharBtn", go->transform(), "art/characters/icons/fox.png", {-250, 830}, {150, 150},
+                 "HomeClick.CharClickBtn", [home] { home->CharClickBtn(); });
+    return home;
+}
+
+void BindAchievementsButton(const AchievementPieces& pieces, const std::string& operation,
+                            std::function<void()> call) {
+    if (!pieces.button) return;
+    Button* b = pieces.button->GetComponent<Button>();
+    if (!b) b = pieces.button->GetComponentInChildren<Button>(true);
+    if (b) b->Bind(operation, std::move(call));
+}
+
+}  // namespace ws

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace ws {
+
+class HomeClick;
+class Transform;
+struct AchievementPieces;
+
+// A HomeClick with its home button (and the character-select button when asked) at the top of
+// the screen, and its inactive interstitial caller.
+HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect);
+
+// Binds the scene's achievements button, when the achievements pieces made one, to the
+// screen's AchClick under its "Class.AchClick" label.
+void BindAchievementsButton(const AchievementPieces& pieces, const std::string& operation,
+                            std::function<void()> call);
+
+}  // namespace ws

@@ -1,0 +1,97 @@
+#include <string>
+
+#include "game/salon/MainController.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/FlowBuild.h"
+#include "scenes/SalonScene.h"
+
+#if __has_include("scenes/characters/Dresses.h")
+#include "scenes/characters/Dresses.h"
+#endif
+
+namespace ws::salonscene {
+
+namespace {
+
+using flowbuild::UiButton;
+
+MainControllerDressUp::Sprites Items(const char* kind) {
+    MainControllerDressUp::Sprites out;
+    for (int i = 1; i <= MainControllerDressUp::kItems; ++i)
+        out.push_back(Sprite::FromAsset(std::string("art/items/") + kind + "_" + std::to_string(i) + ".png"));
+    return out;
+}
+
+// A placed accessory: one picture, a box the finger can grab.
+Prefab Accessory(const char* name) {
+    return Prefab(name, [name](Transform* parent) {
+        GameObject* go = GameObject::Create(name, parent);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sortingOrder = 45;
+        go->AddComponent<BoxCollider2D>()->size = {2.2f, 1.4f};
+        return go;
+    });
+}
+
+}  // namespace
+
+void BuildDressUpPanel(SalonParts& parts) {
+    MainController& c = *parts.controller;
+    MainController* self = &c;
+    RectTransform* panel = flowbuild::UiObject("Container2", parts.canvas, {0, -700}, {1080, 520});
+    auto* bg = panel->gameObject()->AddComponent<Image>();
+    bg->sprite = Sprite::FromAsset("art/salon/dressup_panel.png");
+    panel->gameObject()->SetActive(false);
+    c.Container2 = panel->gameObject();
+
+    struct Slot {
+        const char* name;
+        const char* art;
+        const char* op;
+        Ref<Text>* text;
+        void (MainController::*call)(int);
+    };
+    // The panel's wells sit at x 120 ... 960 of the panel, 196 below its top; pills at 356.
+    const Slot slots[5] = {
+        {"Dress", "dressup_dress.png", "DressClick", &c.DressText, nullptr},
+        {"Cap", "dressup_cap.png", "Caps_Click", &c.CapText, &MainController::Caps_Click},
+        {"Glasses", "dressup_glasses.png", "Glasses_Click", &c.GlassText, &MainController::Glasses_Click},
+        {"Clip", "dressup_clip.png", "Clips_Click", &c.ClipsText, &MainController::Clips_Click},
+        {"Necklace", "dressup_necklace.png", "Necklaces_Click", &c.NecklaceText, &MainController::Necklaces_Click},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Slot& s = slots[i];
+        const float x = -420.0f + 210.0f * static_cast<float>(i);
+        Button* b = UiButton(s.name, panel, (std::string("art/salon/") + s.art).c_str(), {x, 64}, {186, 186});
+        const std::string label = std::string("MainController.") + s.op;
+        if (!s.call) {
+            b->Bind(label, [self] { self->DressClick(); });
+        } else {
+            auto fn = s.call;
+            b->Bind(label, 0, [self, fn] { (self->*fn)(0); });
+        }
+        *s.text = flowbuild::UiText((std::string(s.name) + "Text").c_str(), panel, "", {x, -96}, {160, 68}, 44);
+    }
+
+    Button* finish = UiButton("GoBtn2", parts.canvas, "art/salon/finish_button.png", {-390, 790}, {240, 240},
+                              "MainController.GoBtn2_Click", [self] { self->GoBtn2_Click(); });
+    finish->gameObject()->transform()->SetParent(panel, true);
+    c.GoBtn2 = finish->transform();
+
+    c.Caps = Items("cap");
+    c.Glasses = Items("glasses");
+    c.Clips = Items("clip");
+    c.Necklace = Items("necklace");
+    c.Cap_Prefab = Accessory("Cap");
+    c.Glasses_Prefab = Accessory("Glasses");
+    c.Clips_Prefab = Accessory("Clip");
+}
+
+}  // namespace ws::salonscene

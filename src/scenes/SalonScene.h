@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+namespace ws {
+
+class FingerMove;
+class GameObject;
+class MainController;
+class RectTransform;
+class WorkingDrag;
+class Button;
+class Transform;
+
+// The salon as the working scene and its tutorial build it.
+struct SalonParts {
+    MainController* controller = nullptr;
+    FingerMove* follower = nullptr;
+    WorkingDrag* shower = nullptr;
+    RectTransform* canvas = nullptr;
+    Button* dryerButton = nullptr;
+    std::vector<GameObject*> characters;
+};
+
+// tutorial: no dress-up panel and no finish, the tutorial moves on by itself.
+SalonParts BuildSalon(bool tutorial);
+
+namespace salonscene {
+// Parts of the build, one file each.
+void BuildWorld(SalonParts& parts);
+void BuildPanel(SalonParts& parts, bool tutorial);
+void BuildSounds(MainController& c);
+void BuildDressUpPanel(SalonParts& parts);
+// The stand-in animals until the real ones build; one switch.
+GameObject* BuildCharacter(int index, Transform* parent);
+// The salon's behaviours on a built character: the hair shake on its hair group, the strand
+// behaviour on every strand.
+void PrepareHair(GameObject* character, int index);
+// The chosen character's style frames and reactions into the controller.
+void BindHairData(MainController& c, int index);
+}  // namespace salonscene
+
+}  // namespace ws

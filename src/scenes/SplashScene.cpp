@@ -1,0 +1,34 @@
+#include "game/flow/SplashObj.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/AchievementPieces.h"
+#include "scenes/FlowBuild.h"
+#include "scenes/FlowPieces.h"
+#include "scenes/FlowSplashLoader.h"
+#include "scenes/GameScenes.h"
+#include "services/ads/AssignAdIds_ZPK.h"
+
+namespace ws {
+
+void BuildSplashScene() {
+    using namespace flowbuild;
+    MainCamera();
+    // The ad settings holder is made here, first, and survives every later load.
+    GameObject::Create("AdsManager")->AddComponent<AssignAdIds_ZPK>();
+
+    RectTransform* canvas = MakeCanvas();
+    Backdrop(canvas, "art/splash/backdrop.png");
+    UiImage("Logo", canvas, "art/splash/logo.png", {0, 420}, {900, 420});
+    UiImage("BarFrame", canvas, "art/splash/loading_bar_frame.png", {0, -560}, {800, 80});
+    Image* fill = UiImage("BarFill", canvas, "art/splash/loading_bar_fill.png", {0, -560}, {768, 48});
+    fill->type = Image::Type::Filled;
+    fill->fillAmount = 0;
+
+    canvas->gameObject()->AddComponent<SplashObj>();
+    GameObject::Create("SplashLoader")->AddComponent<FlowSplashLoader>()->SceneName = "1.Mainmenu";
+    AddSoundManager();
+    AddAchievementPieces(canvas, kSplashScene);
+}
+
+}  // namespace ws

@@ -1,0 +1,38 @@
+#include "game/screens/VictoryObj.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/AchievementPieces.h"
+#include "scenes/FlowBuild.h"
+#include "scenes/FlowHome.h"
+#include "scenes/FlowPieces.h"
+#include "scenes/GameScenes.h"
+#include "ui/BtnAnim.h"
+
+namespace ws {
+
+// The carried character arrives under "CharParent" moved to x -40, so the stage is framed there
+// as the salon framed it.
+void BuildVictoryScene() {
+    using namespace flowbuild;
+    constexpr Vec3 kStage{-40, 2.5f, 0};
+    MainCamera({kStage.x, kStage.y, -10});
+    WorldBackdrop("art/verdict/backdrop.png", {kStage.x, kStage.y, 5}, 1);
+
+    RectTransform* canvas = MakeCanvas();
+    auto* verdict = GameObject::Create("VictoryObj")->AddComponent<VictoryObj>();
+    UiImage("LeftBoard", canvas, "art/verdict/scoreboard_left.png", {-360, 560}, {320, 260});
+    UiImage("RightBoard", canvas, "art/verdict/scoreboard_right.png", {360, 560}, {320, 260});
+    Button* go = UiButton("GoBtn", canvas, "art/verdict/btn_go.png", {360, -780}, {240, 240}, "VictoryObj.GoBtn_Click",
+                          [verdict] { verdict->GoBtn_Click(); });
+    go->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;
+    verdict->GoBtn = go->transform();
+
+    AddHomeButtons(canvas, true);
+    AddSoundManager(nullptr, {kStage.x, 2, -1});
+    AchievementPieces pieces = AddAchievementPieces(canvas, "4.VictoryScene");
+    verdict->AchPanel = pieces.listPanel;
+    BindAchievementsButton(pieces, "VictoryObj.AchClick", [verdict] { verdict->AchClick(); });
+}
+
+}  // namespace ws

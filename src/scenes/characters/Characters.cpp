@@ -1,0 +1,289 @@
+#include "scenes/characters/Characters.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/salon/HairInit.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/SpringBone.h"
+#include "platform/physics/SpringManager.h"
+#include "platform/render/SpriteMesh.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "scenes/characters/Clips.h"
+#include "scenes/characters/Figure.h"
+#include "scenes/characters/HairMeshes.h"
+
+
+namespace ws::characters {
+namespace {
+
+constexpr const char* kNames[kCount] = {"Cat",   "Cow",   "Dog",      "Elephant", "Fox",   "Hipo",
+                                        "Llama", "Mouse", "Panda",    "Squirrel", "Tiger", "Unicorn"};
+constexpr const char* kFolders[kCount] = {"cat",   "cow",   "dog",   "elephant", "fox",   "hipo",
+                                          "llama", "mouse", "panda", "squirrel", "tiger", "unicorn"};
+// A natural, light-to-mid colour per animal; the unicorn's mane runs through the rainbow.
+constexpr const char* kHairColors[kCount] = {"F6B26B", "8B5A3C", "C98B4F", "9FB8E8", "F08A3E", "F59AC0",
+                                             "FFE9C2", "B9A7D9", "5A5268", "D9773A", "FFB347", "F7A8E0"};
+constexpr const char* kRainbow[] = {"FF8FA3", "FFC93C", "7FD98F", "6EC6F0", "B08BEA"};
+
+bool Valid(int index) { return index >= 0 && index < kCount; }
+int Clamp(int index) { return Valid(index) ? index : 0; }
+
+const Layout& LayoutFor(int index) { return LayoutOf(kFolders[Clamp(index)]); }
+
+template <class T>
+std::map<std::string, T>& PerRoot() {
+    static std::map<std::string, T> m;
+    return m;
+}
+
+// Keyed by the texture root as well: tests point it at other folders.
+std::string CacheKey(const std::string& what) { return TextureCache::Root() + "|" + what; }
+
+bool TailHasHair(const Layout& l) {
+    return std::any_of(l.hair.begin(), l.hair.end(), [](const LayoutStrand& s) { return s.onTail; });
+}
+
+GameObject* AddStrand(const LayoutStrand& s, const std::string& name, Transform* parent, const Layout& l,
+                      const StrandShape& shape, const StyleFrames& styles, const std::string& color, bool withSalon,
+                      int order) {
+    GameObject* go = GameObject::Create(name, parent);
+    Transform* t = go->transform();
+    const Vec3 pos{(s.x - l.head.x) * kPx, (s.y - l.head.y) * kPx, 0};
+    const float scaleY = s.length * kPx / shape.length;
+    t->SetLocalPosition(pos);
+    t->SetLocalEulerAngles({0, 0, s.angle});
+    t->SetLocalScale({1, scaleY, 1});
+
+    // The reach: the strand's end, first of its children.
+    GameObject::Create("Tip", t)->transform()->SetLocalPosition({0, shape.length, 0});
+    std::vector<Ref<Transform>> bones;
+    auto* springs = go->AddComponent<SpringManager>();
+    // No gravity: the strands are drawn as they rest, so they only sway when the head moves.
+    springs->stiffness = 120;
+    springs->damping = 0.2f;
+    Transform* up = t;
+    for (int b = 0; b < StrandShape::kBones; ++b) {
+        GameObject* bone = GameObject::Create("Bone" + std::to_string(b + 1), up);
+        bone->transform()->SetLocalPosition(b == 0 ? BonePosition(shape, 0) : Vec3{0, shape.BoneSpacing(), 0});
+        auto* sb = bone->AddComponent<SpringBone>();
+        sb->stiffnessScale = 1.0f - 0.15f * static_cast<float>(b);
+        if (b == StrandShape::kBones - 1) sb->tip = {0, shape.BoneSpacing(), 0};
+        springs->bones.emplace_back(sb);
+        bones.emplace_back(bone->transform());
+        up = bone->transform();
+    }
+
+    auto* mesh = go->AddComponent<SpriteMeshInstance>();
+    mesh->mesh = styles.curl1.front();
+    mesh->bones = std::move(bones);
+    mesh->sortingOrder = order;
+    mesh->color = Color::FromBytes(static_cast<uint8_t>(std::stoi(color.substr(0, 2), nullptr, 16)),
+                                   static_cast<uint8_t>(std::stoi(color.substr(2, 2), nullptr, 16)),
+                                   static_cast<uint8_t>(std::stoi(color.substr(4, 2), nullptr, 16)));
+    if (!withSalon) return go;
+
+    go->SetLayer(kStrandLayer);
+    go->SetTag("Curl1");
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->size = {shape.width, shape.length};
+    box->offset = {0, shape.length / 2};
+    box->isTrigger = true;
+    auto* init = go->AddComponent<HairInit>();
+    init->Scale_Y_Val = scaleY;
+    init->Rot_Z_Val = s.angle;
+    init->Pos_X_Val = pos.x;
+    init->Pos_Y_Val = pos.y;
+    init->ColorVal = color;
+    init->TagVal = "Curl1";
+    init->Curl1 = styles.curl1.front();
+    init->Curl2 = styles.curl2.back();
+    init->Braid = styles.braid.back();
+    return go;
+}
+
+}  // namespace
+
+// --- names
+
+const char* Name(int index) { return Valid(index) ? kNames[index] : ""; }
+const char* Folder(int index) { return Valid(index) ? kFolders[index] : ""; }
+std::string HairGroupName(int index) { return Valid(index) ? "All_" + std::string(kNames[index]) + "Hairs" : ""; }
+
+const std::vector<std::string>& ReactionTriggers() {
+    static const std::vector<std::string> t{"Hop", "Laugh", "Wiggle", "Wave"};
+    return t;
+}
+
+std::string DefaultHairColor(int index, int strand) {
+    if (index == 11) return kRainbow[static_cast<size_t>(std::max(0, strand)) % std::size(kRainbow)];
+    return kHairColors[Clamp(index)];
+}
+
+Vec3 HairRestPosition(int index) {
+    const Layout& l = LayoutFor(index);
+    return {(l.head.x - l.neck.x) * kPx, (l.head.y - l.neck.y) * kPx, 0};
+}
+
+// --- shared meshes
+
+StrandShape ShapeOf(const Layout& l) {
+    StrandShape s;
+    float lo = 1e9f, hi = 0, w = 0, sum = 0;
+    for (const auto& h : l.hair) {
+        lo = std::min(lo, h.length);
+        hi = std::max(hi, h.length);
+        w = std::max(w, h.width);
+    }
+    if (l.hair.empty()) return s;
+    // Short enough that the shortest strand starts with its springs on (scale 0.2 or more), long
+    // enough that the longest can still grow well past its start before the grower stops at 0.95.
+    float len = std::min(hi * 1.8f, lo / 0.21f);
+    s.length = std::max(len, hi / 0.8f) * kPx;
+    s.width = w * kPx;
+    for (const auto& h : l.hair) sum += h.length * kPx / s.length;
+    s.squash = sum / static_cast<float>(l.hair.size());
+    return s;
+}
+
+StyleFrames MakeStyles(const StrandShape& shape) {
+    auto strandTex = TextureCache::Get("art/characters/hair_strand.png");
+    auto curlTex = TextureCache::Get("art/characters/hair_curl.png");
+    auto lobeTex = TextureCache::Get("art/characters/hair_braid_lobe.png");
+    StyleFrames st;
+    auto plain = PlainStrand(shape, strandTex);
+    constexpr int kCurl1 = 10, kCurl2 = 14, kBraid = 15;
+    st.curl1.push_back(plain);
+    for (int f = 1; f < kCurl1; ++f) st.curl1.push_back(WaveFrame(shape, strandTex, f, kCurl1));
+    st.curl2.push_back(plain);
+    for (int f = 1; f < kCurl2; ++f) st.curl2.push_back(CoilFrame(shape, curlTex, f, kCurl2));
+    st.braid.push_back(plain);
+    for (int f = 1; f < kBraid; ++f) st.braid.push_back(BraidFrame(shape, lobeTex, f, kBraid));
+    return st;
+}
+
+const StyleFrames& StylesOf(const Layout& l) {
+    auto& slot = PerRoot<StyleFrames>()[CacheKey(l.folder)];
+    if (slot.curl1.empty()) slot = MakeStyles(ShapeOf(l));
+    return slot;
+}
+
+const StyleFrames& Styles(int index) { return StylesOf(LayoutFor(index)); }
+
+const std::vector<std::shared_ptr<SpriteMesh>>& Dresses(int index) {
+    const Layout& l = LayoutFor(index);
+    auto& slot = PerRoot<std::vector<std::shared_ptr<SpriteMesh>>>()[CacheKey(l.folder)];
+    if (!slot.empty()) return slot;
+    const LayoutPart& d = l.dress;
+    const float w = d.w * kPx, h = d.h * kPx;
+    for (int i = 0; i < 7; ++i) {
+        auto m = std::make_shared<SpriteMesh>();
+        m->name = std::string(Folder(Clamp(index))) + "_dress" + std::to_string(i);
+        const std::string file = i < static_cast<int>(l.dressFiles.size()) ? l.dressFiles[static_cast<size_t>(i)]
+                                                                           : "dresses/" + m->name + ".png";
+        m->texture = TextureCache::Get("art/characters/" + file);
+        // The dress's pivot (from its top-left) sits on DressSp.
+        const float left = -d.u * w, right = (1 - d.u) * w, top = d.v * h, bottom = -(1 - d.v) * h;
+        m->vertices = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+        m->uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        m->triangles = {0, 1, 2, 0, 2, 3};
+        slot.push_back(std::move(m));
+    }
+    return slot;
+}
+
+// --- the prefab
+
+GameObject* Build(int index, Transform* parent) {
+    const int i = Clamp(index);
+    const Layout& l = LayoutFor(i);
+    Figure f = BuildFigure(l, kNames[i], parent, true);
+    const bool tailHair = TailHasHair(l);
+    f.root->AddComponent<Animator>()->controller = [&] {
+        auto& slot = PerRoot<std::shared_ptr<AnimatorController>>()[CacheKey(l.folder)];
+        if (!slot) slot = CharacterController(l, tailHair);
+        return slot;
+    }();
+
+    Transform* rig = f.rig->transform();
+    Transform* head = f.head->transform();
+    const Vec2 neck{l.neck.x, l.neck.y};
+
+    GameObject* dress = GameObject::Create("DressSp", rig);
+    dress->transform()->SetLocalPosition({l.dress.x * kPx, l.dress.y * kPx, Depth(l.dress.z > 0 ? l.dress.z : 35)});
+    dress->AddComponent<SpriteMeshInstance>()->sortingOrder = kBodyOrder;
+
+    GameObject* necklace = GameObject::Create("NeckLaceSp", rig);
+    necklace->transform()->SetLocalPosition({l.neck.x * kPx, l.neck.y * kPx, Depth(l.neck.z > 0 ? l.neck.z : 45)});
+    necklace->AddComponent<SpriteRenderer>()->sortingOrder = kBodyOrder;
+    GameObject::Create("PlaceObj", rig)->transform()->SetLocalPosition({l.neck.x * kPx, l.neck.y * kPx, 0});
+    GameObject::Create("FaceObj", head)->transform()->SetLocalPosition(
+        {(l.face.x - neck.x) * kPx, (l.face.y - neck.y) * kPx, Depth(l.face.z > 0 ? l.face.z : 90)});
+
+    GameObject* group = GameObject::Create(HairGroupName(i), head);
+    group->transform()->SetLocalPosition(HairRestPosition(i));
+    group->transform()->SetLocalEulerAngles({0, 0, kHairRestRotationZ});
+    auto layer = [&](const char* name, float z) {
+        GameObject* g = GameObject::Create(name, group->transform());
+        g->transform()->SetLocalPosition({0, 0, Depth(z)});
+        g->transform()->SetLocalEulerAngles({0, 0, -kHairRestRotationZ});
+        return g->transform();
+    };
+    Transform* back = layer("BackHairs", l.hairBackZ);
+    Transform* front = layer("Node1", l.hairFrontZ);
+    Transform* tail = nullptr;
+    if (tailHair) {
+        const LayoutPart* tp = l.Part("tail");
+        tail = layer("TailHairs", (tp ? tp->z : 10) + 1);
+    }
+    const StrandShape shape = ShapeOf(l);
+    const StyleFrames& styles = StylesOf(l);
+    int n = 0;
+    for (const LayoutStrand& s : l.hair) {
+        Transform* under = s.onTail && tail ? tail : s.back ? back : front;
+        const int order = under == front ? kFrontHairOrder : kBodyOrder;
+        AddStrand(s, std::string(kNames[i]) + s.name, under, l, shape, styles, DefaultHairColor(i, n++), true, order);
+    }
+    f.root->SetActive(false);
+    return f.root;
+}
+
+std::vector<GameObject*> Strands(GameObject* character) {
+    std::vector<GameObject*> out;
+    if (!character) return out;
+    std::vector<SpriteMeshInstance*> meshes;
+    character->GetComponentsInChildren<SpriteMeshInstance>(meshes, true);
+    for (SpriteMeshInstance* m : meshes)
+        if (m->gameObject()->GetComponent<SpringManager>()) out.push_back(m->gameObject());
+    return out;
+}
+
+std::string StrandKey(const GameObject* strand) {
+    std::string key;
+    const Transform* p = strand ? strand->transform()->parent() : nullptr;
+    if (p && p->parent()) key += p->parent()->gameObject()->name();
+    if (p) key += p->gameObject()->name();
+    if (strand) key += strand->name();
+    return key;
+}
+
+// --- used by the judges and the menu tiger
+
+void AddPlainHair(const Layout& l, Transform* headT, const std::string& prefix) {
+    GameObject* group = GameObject::Create("Hairs", headT);
+    group->transform()->SetLocalPosition({(l.head.x - l.neck.x) * kPx, (l.head.y - l.neck.y) * kPx, 0});
+    const StrandShape shape = ShapeOf(l);
+    const StyleFrames& styles = StylesOf(l);
+    Transform* back = GameObject::Create("BackHairs", group->transform())->transform();
+    back->SetLocalPosition({0, 0, Depth(l.hairBackZ)});
+    Transform* front = GameObject::Create("FrontHairs", group->transform())->transform();
+    front->SetLocalPosition({0, 0, Depth(l.hairFrontZ)});
+    for (const LayoutStrand& s : l.hair)
+        AddStrand(s, prefix + s.name, s.back ? back : front, l, shape, styles, kHairColors[10], false,
+                  s.back ? kBodyOrder : kFrontHairOrder);
+}
+
+}  // namespace ws::characters

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ws {
+
+class Engine;
+
+inline constexpr const char* kCharacterGalleryScene = "Gallery.Characters";
+
+// A developer scene: every animal in a grid, plain and at the last frame of each style, then
+// the judges and the menu tiger. "CharacterGallery.Next" steps the page.
+void RegisterCharacterGallery(Engine& engine);
+void BuildCharacterGalleryScene();
+
+}  // namespace ws

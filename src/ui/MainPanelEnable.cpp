@@ -1,0 +1,18 @@
+#include "ui/MainPanelEnable.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/TweenShortcuts.h"
+
+namespace ws {
+
+void MainPanelEnable::OnEnable() {
+    if (Col) Col->SetActive(true);
+    tween::Scale(transform(), Vec3{1.1f, 1.1f, 0}, 0.3f);
+}
+
+void MainPanelEnable::OnDisable() {
+    if (Col) Col->SetActive(false);
+    transform()->SetLocalScale({1, 1, 1});
+}
+
+}  // namespace ws
