@@ -1,5 +1,5 @@
-// The busiest salon frame: scissors swept across every strand of the hair group, 200 live
-// foams, every particle system playing. Logic only, then drawn headless at 540 x 960; each
+// The busiest salon frame: scissors swept across every strand of the largest real hair group,
+// 200 live foams, every particle system playing. Logic only, then drawn headless at 540 x 960; each
 // against the same frame with the hair switched off, which gives the cost per strand.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,7 @@
 #include "platform/tween/TweenService.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
+#include "scenes/characters/Characters.h"
 
 namespace ws {
 namespace {
@@ -52,6 +53,21 @@ struct Salon {
         engine->RegisterScene("3.WorkingScene", BuildWorkingScene);
         engine->LoadScene("3.WorkingScene");
         engine->StepFrames(3);
+        // The animal with the most strands is the busiest salon.
+        int most = 0;
+        size_t count = 0;
+        const auto& chars = MainController::instance->All_Char;
+        for (size_t i = 0; i < chars.size(); ++i)
+            if (size_t n = characters::Strands(chars[i]).size(); n > count) {
+                count = n;
+                most = static_cast<int>(i);
+            }
+        if (most != GameManager::Instance().SelectedChar) {
+            GameManager::Instance().SelectedChar = most;
+            engine->LoadScene("3.WorkingScene");
+            engine->StepFrames(3);
+        }
+        character = most;
         MainController& c = *MainController::instance.get();
         c.NextArrow();
         c.Scissor_Click();
@@ -104,6 +120,7 @@ struct Salon {
     std::unique_ptr<Engine> engine;
     int frame = 0;
     int strands = 0;
+    int character = 0;
     std::vector<Transform*> strandTransforms;
 };
 
@@ -114,6 +131,7 @@ void Run(benchmark::State& state, bool draw, bool hair) {
         for (int i = 0; i < 60; ++i) s.Frame();
     });
     state.counters["strands"] = s.strands;
+    state.counters["character"] = s.character;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / 60.0;
     state.counters["foams"] = static_cast<double>(MainController::instance->AllFoams.size());
 }

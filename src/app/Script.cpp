@@ -175,6 +175,13 @@ bool ParseCommand(const std::vector<Token>& t, ScriptCommand& c, std::string* wh
     if (word == "hold") return (c.op = Op::Hold, args(2)) && target(t[1]) && seconds(t[2]);
     if (word == "release") return (c.op = Op::Release, args(0));
     if (word == "quit") return (c.op = Op::Quit, args(0));
+    if (word == "open") {
+        c.op = Op::Open;
+        if (!args(1)) return false;
+        c.text = t[1].text;
+        if (c.text.empty()) return (*why = "empty scene name", false);
+        return true;
+    }
     if (word == "key") {
         c.op = Op::KeyBack;
         if (!args(1)) return false;

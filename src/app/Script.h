@@ -20,13 +20,13 @@ struct ScriptTarget {
 struct ScriptCommand {
     enum class Op {
         Wait, Frames, Tap, Press, Move, Drag, Release, Hold, KeyBack, Shot, Dump,
-        ExpectScene, ExpectActive, ExpectInactive, ExpectText, ExpectPref, ExpectLog, Quit
+        ExpectScene, ExpectActive, ExpectInactive, ExpectText, ExpectPref, ExpectLog, Open, Quit
     };
     enum class PrefType { Int, Float, String };
     Op op = Op::Quit;
     int line = 0;
     ScriptTarget target;
-    std::string text;  // file, scene name, expected text, log text, pref key
+    std::string text;  // file, scene name (expect, open), expected text, log text, pref key
     std::string value;  // expected pref value (checked against its type while parsing)
     PrefType prefType = PrefType::Int;
     double seconds = 0;

@@ -28,7 +28,12 @@ ScriptDriver::ScriptDriver(Script script, Config config) : script_(std::move(scr
 
 int ScriptDriver::Run() {
     for (const ScriptCommand& c : script_.commands) {
-        if (config_.stopped()) return kOk;
+        if (config_.stopped()) {
+            // The game left on its own with commands still to come: their checks never ran.
+            message_ = script_.file + ":" + std::to_string(c.line) + ": the game quit before this command";
+            Log::Error(message_);
+            return kFailed;
+        }
         if (!Execute(c)) {
             Log::Error(message_);
             return kFailed;
@@ -133,6 +138,12 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             return Shot(c);
         case Op::Dump:
             return Dump(c);
+        case Op::Open:
+            // Checked here, not while parsing: the scenes are registered by the program.
+            if (config_.engine->SceneIndex(c.text) < 0) return Fail(c, "no scene named \"" + c.text + "\"");
+            config_.engine->LoadScene(c.text);
+            Frame();
+            return true;
         case Op::Quit:
             config_.engine->RequestQuit();
             return true;
@@ -214,9 +225,10 @@ std::string ScriptDriver::OutPath(const std::string& file) const {
 bool ScriptDriver::Shot(const ScriptCommand& c) {
     Renderer* r = config_.renderer;
     if (!r || !r->ok()) return Fail(c, "no renderer to take a shot with");
-    r->RequestFrame();
-    if (!Frame()) return true;
-    auto pixels = r->ReadPixels();
+    // Read in the frame's end phase, before a window presents it (its back buffer is undefined after).
+    std::shared_ptr<Texture> pixels;
+    r->ReadNextFrame([&pixels](std::shared_ptr<Texture> t) { pixels = std::move(t); });
+    if (!Frame()) return Fail(c, "the game quit before the shot");
     if (!pixels) return Fail(c, "no frame was drawn for the shot");
     const std::string path = OutPath(c.text);
     std::error_code ec;

@@ -125,6 +125,11 @@ std::optional<Vec2> TargetResolver::ScreenPoint(const ScriptTarget& t, std::stri
         *why = "target not found: \"" + t.text + "\"";
         return std::nullopt;
     }
+    if (!go->activeInHierarchy()) {
+        // A hidden object takes no touch; tapping where it would be proves nothing.
+        *why = "target is inactive: \"" + t.text + "\"";
+        return std::nullopt;
+    }
     return ScreenPointOf(go, why);
 }
 

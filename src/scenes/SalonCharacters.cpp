@@ -10,7 +10,7 @@
 
 // Flip to 1 once the twelve real animals build (scenes/characters).
 #ifndef WS_SALON_REAL_CHARACTERS
-#define WS_SALON_REAL_CHARACTERS 0
+#define WS_SALON_REAL_CHARACTERS 1
 #endif
 
 #if WS_SALON_REAL_CHARACTERS

@@ -56,15 +56,17 @@ void BuildDressUpPanel(SalonParts& parts) {
         const char* art;
         const char* op;
         Ref<Text>* text;
-        void (MainController::*call)(int);
+        void (*call)(MainController*);  // plain functions: a member pointer to the mixin base
+                                        // called through the derived class upsets UBSan's vptr check
     };
     // The panel's wells sit at x 120 ... 960 of the panel, 196 below its top; pills at 356.
     const Slot slots[5] = {
         {"Dress", "dressup_dress.png", "DressClick", &c.DressText, nullptr},
-        {"Cap", "dressup_cap.png", "Caps_Click", &c.CapText, &MainController::Caps_Click},
-        {"Glasses", "dressup_glasses.png", "Glasses_Click", &c.GlassText, &MainController::Glasses_Click},
-        {"Clip", "dressup_clip.png", "Clips_Click", &c.ClipsText, &MainController::Clips_Click},
-        {"Necklace", "dressup_necklace.png", "Necklaces_Click", &c.NecklaceText, &MainController::Necklaces_Click},
+        {"Cap", "dressup_cap.png", "Caps_Click", &c.CapText, [](MainController* m) { m->Caps_Click(0); }},
+        {"Glasses", "dressup_glasses.png", "Glasses_Click", &c.GlassText, [](MainController* m) { m->Glasses_Click(0); }},
+        {"Clip", "dressup_clip.png", "Clips_Click", &c.ClipsText, [](MainController* m) { m->Clips_Click(0); }},
+        {"Necklace", "dressup_necklace.png", "Necklaces_Click", &c.NecklaceText,
+         [](MainController* m) { m->Necklaces_Click(0); }},
     };
     for (int i = 0; i < 5; ++i) {
         const Slot& s = slots[i];
@@ -75,7 +77,7 @@ void BuildDressUpPanel(SalonParts& parts) {
             b->Bind(label, [self] { self->DressClick(); });
         } else {
             auto fn = s.call;
-            b->Bind(label, 0, [self, fn] { (self->*fn)(0); });
+            b->Bind(label, 0, [self, fn] { fn(self); });
         }
         *s.text = flowbuild::UiText((std::string(s.name) + "Text").c_str(), panel, "", {x, -96}, {160, 68}, 44);
     }

@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/ArtGallery.h"
 #include "scenes/GameScenes.h"
 #include "scenes/characters/Gallery.h"
 
@@ -10,6 +11,7 @@ namespace ws {
 void RegisterScenes(Engine& engine) {
     RegisterGameScenes(engine);
     RegisterCharacterGallery(engine);
+    RegisterArtGallery(engine);
 }
 
 }  // namespace ws

@@ -1,6 +1,7 @@
 #include "scenes/SelectionCharacters.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/SpringManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/characters/Characters.h"
@@ -53,7 +54,12 @@ GameObject* PlaceSelectionCharacters(const std::vector<RectTransform*>& Right_Se
             if (who[k] < 0 || who[k] >= characters::kCount) continue;
             // Built inactive; shown once its group is.
             GameObject* ch = characters::Build(who[k], holder->transform());
-            if (ch) follow->pairs.push_back({groups[k], ch});
+            if (!ch) continue;
+            // The hair holds still here: its springs would trail far behind the carousel's jumps.
+            std::vector<SpringManager*> springs;
+            ch->GetComponentsInChildren<SpringManager>(springs, true);
+            for (SpringManager* s : springs) s->SetEnabled(false);
+            follow->pairs.push_back({groups[k], ch});
         }
     };
     place(Right_Sets, rightChars);

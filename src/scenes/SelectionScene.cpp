@@ -1,14 +1,18 @@
 #include <string>
+#include <vector>
 
 #include "game/screens/SelectionObj.h"
+#include "game/screens/TotalVideoS_Check.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AchievementPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowHome.h"
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SelectionCharacters.h"
 #include "ui/BtnAnim.h"
 
 namespace ws {
@@ -17,24 +21,96 @@ namespace {
 constexpr const char* kIconFolders[12] = {"cat",  "cow",   "dog",   "elephant", "fox",   "hipo",
                                           "llama", "mouse", "panda", "squirrel", "tiger", "unicorn"};
 
+// Who stands in which set. The achievement unlocks fix three places: the panda left in set 4,
+// the llama right and the hippo left in set 5. The cat and the fox come first.
+const std::vector<int> kRightChars = {0, 2, 3, 10, 11, 6};
+const std::vector<int> kLeftChars = {4, 1, 7, 9, 8, 5};
+
+// The lock overlays by slot; slots 3, 4 and 6 are also opened by achievement marks.
+struct Lock {
+    int character;
+    const char* name;  // keys its watched-video counter
+    int videos;
+};
+const Lock kLocks[] = {{11, "UnicornLock", 3}, {10, "TigerLock", 2}, {9, "SquirrelLock", 2}, {5, "HipoLock", 3},
+                       {6, "LlamaLock", 3},    {7, "MouseLock", 1},  {8, "PandaLock", 3}};
+
+constexpr Vec2 kGroupSize{520, 600};
+constexpr Vec2 kIconSize{150, 150};
+
+std::string IconAsset(int character) { return std::string("art/characters/icons/") + kIconFolders[character] + ".png"; }
+
+// An icon of a set's character with its new badge as child 2, hidden until the carousel shows it.
+Image* SetIcon(Transform* parent, int set, int character, bool left, Vec2 pos) {
+    const std::string name = std::string(left ? "LIcon" : "RIcon") + std::to_string(set);
+    Image* icon = flowbuild::UiImage(name.c_str(), parent, IconAsset(character).c_str(), pos, kIconSize);
+    icon->color.a = 0;
+    flowbuild::UiObject("Halo", icon->transform());
+    flowbuild::UiObject("Sparkle", icon->transform());
+    Image* badge = flowbuild::UiImage("NewBadge", icon->transform(), "art/selection/badge_new.png", {55, 55}, {90, 90});
+    badge->gameObject()->SetActive(false);
+    return icon;
+}
+
+// A button with no picture of its own: the animal standing behind it is what the child taps.
+Button* TapArea(const char* name, Transform* parent, Vec2 size) {
+    RectTransform* rt = flowbuild::UiObject(name, parent, {0, 0}, size);
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->color.a = 0;
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    b->targetGraphic = img;
+    return b;
+}
+
 }  // namespace
 
 void BuildSelectionScene() {
     using namespace flowbuild;
     MainCamera();
+    // The backdrop is a world sprite so the animals, drawn in the world, stand in front of it.
+    WorldBackdrop("art/selection/backdrop.png", {0, 0, 5}, 1.0f);
     RectTransform* canvas = MakeCanvas();
-    Backdrop(canvas, "art/selection/backdrop.png");
     auto* sel = GameObject::Create("SelectionObj")->AddComponent<SelectionObj>();
 
-    // Every animal as a button in a grid of three by four; the carousel comes later.
-    RectTransform* grid = UiObject("Characters", canvas, {0, 80}, {900, 1240});
-    for (int i = 0; i < 12; ++i) {
-        Vec2 pos{-300.0f + 300.0f * static_cast<float>(i % 3), 465.0f - 310.0f * static_cast<float>(i / 3)};
-        std::string asset = std::string("art/characters/icons/") + kIconFolders[i] + ".png";
-        std::string name = std::string("Char") + std::to_string(i);
-        Button* b = UiButton(name.c_str(), grid, asset.c_str(), pos, {240, 240});
-        b->Bind("SelectionObj.CharClick", i, [sel, i] { sel->CharClick(i); });
+    // Each set: a right group low and a left group high, every group one tap area over its
+    // animal; the carousel jumps them in from the sides.
+    RectTransform* carousel = UiObject("Carousel", canvas);
+    carousel->Stretch();
+    Button* pick[12] = {};
+    std::vector<RectTransform*> rights, lefts;
+    for (int k = 0; k < SelectionObj::kSets; ++k) {
+        for (bool left : {false, true}) {
+            const int who = (left ? kLeftChars : kRightChars)[static_cast<size_t>(k)];
+            const std::string name = std::string(left ? "LeftSet" : "RightSet") + std::to_string(k);
+            RectTransform* group = UiObject(name.c_str(), carousel, left ? Vec2{-600, 454} : Vec2{600, -297}, kGroupSize);
+            group->gameObject()->SetActive(false);
+            const std::string btnName = std::string("Char") + std::to_string(who);
+            Button* b = TapArea(btnName.c_str(), group, kGroupSize);
+            b->Bind("SelectionObj.CharClick", who, [sel, who] { sel->CharClick(who); });
+            pick[who] = b;
+            (left ? lefts : rights).push_back(group);
+            (left ? sel->Left_Sets : sel->Right_Sets).push_back(group);
+        }
     }
+    for (int k = 0; k < SelectionObj::kSets; ++k) {
+        sel->All_RIcons.push_back(SetIcon(canvas, k, kRightChars[static_cast<size_t>(k)], false, {390, -560}));
+        sel->All_LIcons.push_back(SetIcon(canvas, k, kLeftChars[static_cast<size_t>(k)], true, {-390, 700}));
+    }
+    for (const Lock& lock : kLocks) {
+        Image* veil = UiImage(lock.name, pick[lock.character]->transform(), "art/selection/lock_overlay.png", {0, -40},
+                              {240, 240});
+        veil->gameObject()->AddComponent<TotalVideoS_Check>()->TotalNum = lock.videos;
+        pick[lock.character]->SetInteractable(false);
+        sel->AllChar.push_back(veil->gameObject());
+    }
+    PlaceSelectionCharacters(rights, lefts, kRightChars, kLeftChars, 0.7f);
+
+    Button* back = UiButton("LeftArrow", canvas, "art/selection/arrow_left.png", {-440, 80}, {160, 160},
+                            "SelectionObj.LeftBtn", [sel] { sel->LeftBtn(); });
+    Button* next = UiButton("RightArrow", canvas, "art/selection/arrow_right.png", {440, 80}, {160, 160},
+                            "SelectionObj.RightBtn", [sel] { sel->RightBtn(); });
+    sel->ArrowsBtn = {back, next};
+
     Button* mini = UiButton("MiniGameBtn", canvas, "art/selection/btn_minigame.png", {330, -760}, {200, 200},
                             "SelectionObj.MiniGameClick", [sel] { sel->MiniGameClick(); });
     mini->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;

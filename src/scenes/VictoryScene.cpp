@@ -11,13 +11,14 @@
 
 namespace ws {
 
-// The carried character arrives under "CharParent" moved to x -40, so the stage is framed there
-// as the salon framed it.
+// The carried character arrives under "CharParent" moved to x -40, so the stage is framed there,
+// a little wider than the salon's so that the dressed-up head stays clear of the scoreboards.
 void BuildVictoryScene() {
     using namespace flowbuild;
-    constexpr Vec3 kStage{-40, 2.5f, 0};
-    MainCamera({kStage.x, kStage.y, -10});
-    WorldBackdrop("art/verdict/backdrop.png", {kStage.x, kStage.y, 5}, 1);
+    constexpr Vec3 kStage{-40, 3.5f, 0};
+    constexpr float kHalfHeight = 11.5f;
+    MainCamera({kStage.x, kStage.y, -10}, kHalfHeight);
+    WorldBackdrop("art/verdict/backdrop.png", {kStage.x, kStage.y, 5}, kHalfHeight / 9.6f);
 
     RectTransform* canvas = MakeCanvas();
     auto* verdict = GameObject::Create("VictoryObj")->AddComponent<VictoryObj>();

@@ -200,6 +200,31 @@ TEST_F(DriverFixture, FailedChecksStopAtTheirLineWithStatus3) {
     }
 }
 
+TEST_F(DriverFixture, OpenLoadsARegisteredSceneOnTheNextFrame) {
+    world_.engine().RegisterScene("Gallery.Test", [] { GameObject::Create("GalleryRoot"); });
+    const int start = frame();
+    std::string message;
+    ASSERT_EQ(Play("open Gallery.Test\nexpect scene Gallery.Test\nexpect active GalleryRoot\n", &message),
+              ScriptDriver::kOk)
+        << message;
+    EXPECT_EQ(frame() - start, 1);
+    EXPECT_EQ(Play("frames 1\nopen Nowhere\nframes 5\n", &message), ScriptDriver::kFailed);
+    EXPECT_EQ(message, "t.script:2: no scene named \"Nowhere\"");
+    EXPECT_EQ(world_.engine().activeScene()->name(), "Gallery.Test") << "a bad name leaves the scene alone";
+}
+
+TEST_F(DriverFixture, ATouchOnAHiddenTargetAndAnEarlyQuitAreFailures) {
+    hidden_->SetName("HiddenBtn");
+    std::string message;
+    EXPECT_EQ(Play("frames 1\ntap HiddenBtn\n", &message), ScriptDriver::kFailed);
+    EXPECT_EQ(message, "t.script:2: target is inactive: \"HiddenBtn\"");
+    EXPECT_TRUE(hits_.empty());
+
+    world_.engine().RequestQuit();  // the game leaves on its own before the script is done
+    EXPECT_EQ(Play("expect scene Salon\n", &message), ScriptDriver::kFailed);
+    EXPECT_EQ(message, "t.script:1: the game quit before this command");
+}
+
 TEST_F(DriverFixture, QuitStopsTheScript) {
     const int start = frame();
     EXPECT_EQ(Play("quit\nframes 10\n"), ScriptDriver::kOk);

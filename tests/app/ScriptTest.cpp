@@ -29,6 +29,7 @@ expect pref int Coins 30
 expect pref float Volume 0.5
 expect pref string Name "Kit \"the\" cat"
 expect log "NextGO"
+open Gallery.Characters
 quit
 )";
     Script s;
@@ -37,7 +38,8 @@ quit
     const Op ops[] = {Op::Wait,      Op::Frames,      Op::Tap,         Op::Press,          Op::Move,
                       Op::Drag,      Op::Release,     Op::Hold,        Op::KeyBack,        Op::Shot,
                       Op::Dump,      Op::ExpectScene, Op::ExpectActive, Op::ExpectInactive, Op::ExpectText,
-                      Op::ExpectPref, Op::ExpectPref, Op::ExpectPref,  Op::ExpectLog,      Op::Quit};
+                      Op::ExpectPref, Op::ExpectPref, Op::ExpectPref,  Op::ExpectLog,      Op::Open,
+                      Op::Quit};
     ASSERT_EQ(s.commands.size(), std::size(ops));
     for (size_t i = 0; i < std::size(ops); ++i) EXPECT_EQ(s.commands[i].op, ops[i]) << "command " << i;
 
@@ -63,7 +65,8 @@ quit
     EXPECT_EQ(c[15].text, "Coins");
     EXPECT_EQ(c[15].value, "30");
     EXPECT_EQ(c[17].value, "Kit \"the\" cat");
-    EXPECT_EQ(c[19].line, 21);
+    EXPECT_EQ(c[19].text, "Gallery.Characters");
+    EXPECT_EQ(c[20].line, 22);
 }
 
 TEST(ScriptParse, OperationTargetsWithoutArgumentMatchAny) {
@@ -100,6 +103,8 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine) {
         {"tap #A.B(1", "bad operation argument"},
         {"tap a//b", "bad object path"},
         {"key home", "unknown key"},
+        {"open", "takes 1 argument"},
+        {"open \"\"", "empty scene name"},
         {"expect", "needs what to check"},
         {"expect colour Btn", "unknown check"},
         {"expect text Score Total", "missing quotes"},

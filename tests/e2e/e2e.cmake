@@ -41,7 +41,7 @@ ws_e2e_program(bad_settings 1 "bad_settings.json: key \"ads.bannerType\" must be
   "${WS_E2E_HEADLESS}|--settings|${WS_E2E_DIR}/bad_settings.json|--script|${WS_E2E_DIR}/unresolved.script")
 ws_e2e_program(demo_visit 0 "bye"
   "${WS_E2E_HEADLESS}|--script|${WS_E2E_DEMO}"
-  "flow-01-menu.png|flow-07-salon.png|flow-10-minigame.png")
+  "visit-01-menu.png|visit-08-salon.png|visit-20-photo.png|visit-22-minigame.png")
 
 add_test(NAME e2e.determinism
   COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${WS_E2E_ASSETS}

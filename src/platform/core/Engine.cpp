@@ -29,6 +29,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     persistent_->loaded_ = true;
     g_current = this;
+    Log::SetMainThread();
 }
 
 Engine::~Engine() {
@@ -459,6 +460,7 @@ void Engine::Advance(float seconds) {
 void Engine::Step() {
     if (shutDown_) return;
     g_current = this;
+    Log::FlushHooks();
     // 1. scene loads
     ApplySceneRequests();
     // 2. clock and input
@@ -470,6 +472,9 @@ void Engine::Step() {
     time_.delta = static_cast<float>(dt);
     time_.time += dt;
     ++time_.frame;
+    // Sequences that asked for the next frame before now resume at step 7; those asking
+    // during this frame's steps wait for the following one.
+    nextFrameScratch_.swap(nextFrame_);
     for (System* s : systems_) s->BeginFrame();
     // 3. Start
     RunStarts();
@@ -590,11 +595,12 @@ void Engine::CompactUpdateList() {
 }
 
 void Engine::ResumeWaiters() {
-    nextFrameScratch_.swap(nextFrame_);
     for (auto& w : nextFrameScratch_) Resume(w.id, w.h);
     nextFrameScratch_.clear();
 
-    while (!timers_.empty() && timers_.front().due <= time_.time + 1e-5) {
+    // A wait of zero seconds made during this pass waits for the next frame, not a loop here.
+    const uint64_t timerCutoff = timerSeq_;
+    while (!timers_.empty() && timers_.front().due <= time_.time + 1e-5 && timers_.front().seq < timerCutoff) {
         std::pop_heap(timers_.begin(), timers_.end(), [](auto& a, auto& b) { return TimerLater(a, b); });
         Timer t = timers_.back();
         timers_.pop_back();
@@ -616,12 +622,15 @@ void Engine::ResumeWaiters() {
 
 void Engine::RunInvokes() {
     if (invokes_.empty()) return;
+    const uint64_t cutoff = invokeSeq_;  // calls scheduled by these calls run next frame at the earliest
     for (;;) {
-        auto it = std::min_element(invokes_.begin(), invokes_.end(), [](auto& a, auto& b) {
+        auto it = std::min_element(invokes_.begin(), invokes_.end(), [cutoff](auto& a, auto& b) {
+            bool aReady = a.seq < cutoff, bReady = b.seq < cutoff;
+            if (aReady != bReady) return aReady;
             if (a.due != b.due) return a.due < b.due;
             return a.seq < b.seq;
         });
-        if (it == invokes_.end() || it->due > time_.time + 1e-5) break;
+        if (it == invokes_.end() || it->seq >= cutoff || it->due > time_.time + 1e-5) break;
         InvokeEntry e = std::move(*it);
         invokes_.erase(it);
         if (!e.cancelled && e.target) e.fn();

@@ -66,7 +66,11 @@ void GameObject::Reparent(Transform* newParent) {
     } else if (scene_) {
         scene_->AddRoot(this);
     }
-    RefreshActive(newParent ? newParent->gameObject()->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActiveUnderParent() {
+    Transform* p = transform_->parent_;
+    RefreshActive(p ? p->gameObject()->activeInHierarchy_ : true);
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

@@ -109,7 +109,8 @@ private:
     GameObject() = default;
     static GameObject* CreateImpl(std::string name, Transform* parent, std::unique_ptr<Transform> t);
     void Attach(std::unique_ptr<Component> c);
-    void Reparent(Transform* newParent);
+    void Reparent(Transform* newParent);  // the tree only; RefreshActiveUnderParent wakes or sleeps
+    void RefreshActiveUnderParent();
     void SetSceneRecursive(Scene* s);
     void RefreshActive(bool parentActive);
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace ws {
@@ -14,6 +15,9 @@ struct LogState {
     FILE* file = nullptr;
     bool toStderr = true;
     std::vector<std::string> history;
+    bool hasMain = false;
+    std::thread::id mainThread;
+    std::vector<std::pair<std::string, LogType>> deferred;  // lines from other threads, for the hooks
 };
 
 LogState& State() {
@@ -46,6 +50,10 @@ void Log::Write(LogType type, std::string_view text) {
             std::fflush(s.file);
         }
         s.history.push_back(line);
+        if (s.hasMain && std::this_thread::get_id() != s.mainThread) {
+            if (!s.hooks.empty()) s.deferred.emplace_back(line, type);
+            return;
+        }
         hooks = s.hooks;
     }
     // No unwinder here: the stack text names the log type, which is what hooks key on.
@@ -89,7 +97,34 @@ void Log::SetStderr(bool on) {
     s.toStderr = on;
 }
 
-const std::vector<std::string>& Log::History() { return State().history; }
+std::vector<std::string> Log::History() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.history;
+}
+
+void Log::SetMainThread() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.hasMain = true;
+    s.mainThread = std::this_thread::get_id();
+}
+
+void Log::FlushHooks() {
+    LogState& s = State();
+    std::vector<std::pair<std::string, LogType>> lines;
+    std::vector<std::pair<int, Hook>> hooks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.deferred.empty()) return;
+        lines.swap(s.deferred);
+        hooks = s.hooks;
+    }
+    for (auto& [line, type] : lines) {
+        const std::string stack = std::string("at ws::Log::") + TypeName(type);
+        for (auto& [id, hook] : hooks) hook(line, stack, type);
+    }
+}
 
 void Log::ClearHistory() {
     LogState& s = State();

@@ -29,9 +29,13 @@ public:
     static bool SetFile(const std::string& path);
     static void SetStderr(bool on);
     // Lines written since start (or the last ClearHistory); the driver's `expect log` reads them.
-    static const std::vector<std::string>& History();
+    static std::vector<std::string> History();  // a copy: loader threads may log meanwhile
     static void ClearHistory();
     static const char* TypeName(LogType type);
+    // Hooks are game code and run on the main thread: lines logged on other threads reach them
+    // when the main thread calls FlushHooks (the engine does, every frame).
+    static void SetMainThread();
+    static void FlushHooks();
 };
 
 }  // namespace ws

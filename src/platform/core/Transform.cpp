@@ -176,6 +176,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     dirty_ = false;
     MarkDirty();
+    // Only now, with the new pose in place, may OnEnable/OnDisable run.
+    gameObject()->RefreshActiveUnderParent();
 }
 
 Transform* Transform::Find(std::string_view path) const {

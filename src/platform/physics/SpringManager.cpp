@@ -32,6 +32,9 @@ void SpringManager::OnEnable() {
 
 void SpringManager::OnDisable() {
     if (world_) world_->Remove(this);
+    // Switched off (a strand cut very short), the chain lies straight rather than frozen mid-swing.
+    for (auto& r : bones)
+        if (SpringBone* b = r.get(); b && b->rested_) b->transform()->SetLocalRotation(b->restLocal_);
 }
 
 void SpringManager::CaptureRestPose() {
@@ -71,12 +74,22 @@ void SpringManager::StepBone(SpringBone& b, float dt) {
         b.builtScale_ = ls;
         b.restTipInParent_ = lp + b.restLocal_.Rotate(b.tipLocal_.Scaled(ls));
     }
+    // The parent may be squashed (a strand is scaled along its length only): the bone turns in
+    // the parent's space, so the swing is worked out there and the tip kept on the ellipse the
+    // bone really sweeps. Turning by the world angle would overshoot by the squash ratio.
     const Affine& parent = ParentWorld(t);
+    const float a = parent.m[0], bb = parent.m[1], c = parent.m[3], d = parent.m[4];
+    const float det = a * d - bb * c;
+    if (std::fabs(det) < 1e-12f) return;  // flattened to a line: no direction to turn in
+    auto toParent = [&](Vec2 v) { return Vec2{(d * v.x - bb * v.y) / det, (a * v.y - c * v.x) / det}; };
+    auto toWorld = [&](Vec2 v) { return Vec2{a * v.x + bb * v.y, c * v.x + d * v.y}; };
+
     const Vec2 root = parent.Apply(lp).xy();
     const Vec2 restTip = parent.Apply(b.restTipInParent_).xy();
-    const Vec2 restDir = restTip - root;
-    const float len = restDir.Length();
-    if (len < 1e-6f) return;
+    const Vec2 restLocal = (b.restTipInParent_ - lp).xy();
+    const float localLen = restLocal.Length();
+    const float len = (restTip - root).Length();
+    if (localLen < 1e-6f || len < 1e-6f) return;
     if (!b.moving_) {
         b.moving_ = true;
         b.pos_ = b.prev_ = t->TransformPoint(b.tipLocal_).xy();
@@ -87,20 +100,26 @@ void SpringManager::StepBone(SpringBone& b, float dt) {
     const float vmax = len * 0.5f;
     if (float v = vel.Length(); v > vmax) vel = vel * (vmax / v);
     const Vec2 acc = (restTip - b.pos_) * (stiffness * b.stiffnessScale) + gravity;
-    Vec2 next = b.pos_ + vel + acc * (dt * dt);
-    Vec2 dir = next - root;
+    const Vec2 next = b.pos_ + vel + acc * (dt * dt);
+    Vec2 dir = toParent(next - root);
     float dl = dir.Length();
     if (dl < 1e-6f) {
-        dir = restDir;
-        dl = len;
+        dir = restLocal;
+        dl = localLen;
     }
-    next = root + dir * (len / dl);
+    dir = dir * (localLen / dl);
+    if (maxAngle < 180) {
+        const float limit = maxAngle * kPi / 180;
+        const float swing = std::atan2(Cross(restLocal, dir), restLocal.Dot(dir));
+        if (std::fabs(swing) > limit) {
+            const float a2 = std::copysign(limit, swing), cs = std::cos(a2), sn = std::sin(a2);
+            dir = {restLocal.x * cs - restLocal.y * sn, restLocal.x * sn + restLocal.y * cs};
+        }
+    }
     b.prev_ = b.pos_;
-    b.pos_ = next;
+    b.pos_ = root + toWorld(dir);  // where the turned bone's tip really is
 
-    float half = 0.5f * std::atan2(Cross(restDir, dir), restDir.Dot(dir));
-    // A mirrored parent turns the other way round in its own space.
-    if (parent.m[0] * parent.m[4] - parent.m[1] * parent.m[3] < 0) half = -half;
+    const float half = 0.5f * std::atan2(Cross(restLocal, dir), restLocal.Dot(dir));
     t->SetLocalRotation(Quat(0, 0, std::sin(half), std::cos(half)) * b.restLocal_);
 }
 

@@ -10,14 +10,17 @@ namespace ws {
 class PhysicsWorld;
 class SpringBone;
 
-// Sways one strand's bone chain each fixed step (before triggers). While disabled it writes
-// nothing, so the bones stay exactly where the game put them; enabled again, it starts from that
-// pose with no speed and springs back toward the rest pose taken on its first step.
+// Sways one strand's bone chain each fixed step (before triggers). Switched off, it lays the
+// bones back in their rest pose once and then writes nothing, so they stay where the game puts
+// them; enabled again, it starts from that pose with no speed and springs back toward the rest
+// pose taken on its first step. The swing is worked out in each bone's parent space, so a parent
+// scaled along one axis (a strand's length) bends its bones as far as they are pulled, no more.
 class SpringManager : public Component {
 public:
     float stiffness = 60;  // pull of each tip toward its rest place, per second squared
     float damping = 0.15f; // share of the tip's velocity lost each step
     Vec2 gravity;          // world units per second squared
+    float maxAngle = 180;  // degrees a bone may swing from its rest direction (180: free)
     // Root first. Left empty, it is filled with the SpringBones under this object, in tree order.
     std::vector<Ref<SpringBone>> bones;
 

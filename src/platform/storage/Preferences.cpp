@@ -33,7 +33,8 @@ void Preferences::OpenInMemory() {
 }
 
 void Preferences::Close() {
-    Commit();
+    if (!Commit() && !dirty_.empty())
+        Log::Error("Preferences: " + std::to_string(dirty_.size()) + " unsaved values lost on close (" + path_ + ")");
     CloseDb();
     inMemory_ = false;
     path_.clear();

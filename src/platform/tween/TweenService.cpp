@@ -26,7 +26,6 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 TweenService::TweenService() : id_(g_nextId++) {
-    slots_.reserve(256);
     active_.reserve(256);
     Live().push_back(this);
 }
@@ -113,7 +112,7 @@ void TweenService::Compact() {
 namespace {
 
 // Reads the start value; a getter may make tweens, so the slot is looked up again after it.
-void Begin(std::vector<TweenData>& slots, uint32_t slot) {
+void Begin(std::deque<TweenData>& slots, uint32_t slot) {
     slots[slot].started = true;
     slots[slot].ops->start(slots[slot]);
     TweenData& d = slots[slot];

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <deque>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -84,7 +85,7 @@ private:
     void Compact();
 
     uint32_t id_;
-    std::vector<TweenData> slots_;
+    std::deque<TweenData> slots_;  // stable addresses: a setter may make tweens while it runs
     std::vector<uint32_t> free_;
     std::vector<uint32_t> freeLater_;  // released slots, reusable once the active list is compacted
     std::vector<uint32_t> active_;  // slots in creation order; dead ones are compacted away

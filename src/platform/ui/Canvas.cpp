@@ -45,18 +45,12 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Registry().push_back(this);
-    if (Renderer* r = Renderer::Current()) {
-        r->Register(this);
-        registered_ = true;
-    }
+    Renderer::Register(this);  // one list for every renderer, so order of creation does not matter
 }
 
 void Canvas::OnDisable() {
     std::erase(Registry(), this);
-    if (registered_) {
-        if (Renderer* r = Renderer::Current()) r->Unregister(this);
-        registered_ = false;
-    }
+    Renderer::Unregister(this);
 }
 
 float Canvas::scale() const {

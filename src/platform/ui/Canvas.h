@@ -33,7 +33,6 @@ public:
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
 private:
-    bool registered_ = false;
 };
 
 }  // namespace ws

@@ -65,6 +65,8 @@ GameObject* AddStrand(const LayoutStrand& s, const std::string& name, Transform*
     // No gravity: the strands are drawn as they rest, so they only sway when the head moves.
     springs->stiffness = 120;
     springs->damping = 0.2f;
+    // A fast turn (the dryer, the comb) would otherwise fling the loose end into a zigzag.
+    springs->maxAngle = 30;
     Transform* up = t;
     for (int b = 0; b < StrandShape::kBones; ++b) {
         GameObject* bone = GameObject::Create("Bone" + std::to_string(b + 1), up);

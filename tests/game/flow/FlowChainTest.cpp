@@ -32,11 +32,17 @@ TEST_F(Flow, APickChoosesTheTutorialUntilItHasBeenEnteredOnce) {
     struct Case {
         int firs;
         int pick;
+        int steps;  // carousel steps to the pick's set
         const char* target;
-    } cases[] = {{0, 2, "3.TutorialWorkingScene"}, {1, 7, "3.WorkingScene"}, {0, 11, "3.TutorialWorkingScene"}};
+    } cases[] = {{0, 2, 1, "3.TutorialWorkingScene"}, {1, 0, 0, "3.WorkingScene"}, {0, 3, 2, "3.TutorialWorkingScene"}};
     for (const Case& c : cases) {
         keys::Firs.Set(c.firs);
         flow.Load("2.CharacterSelection");
+        flow.world.Seconds(0.7f);
+        for (int s = 0; s < c.steps; ++s) {
+            ASSERT_TRUE(flow.Tap("SelectionObj.RightBtn"));
+            flow.world.Seconds(0.7f);
+        }
         ASSERT_TRUE(flow.Tap("SelectionObj.CharClick", c.pick)) << c.pick;
         flow.world.Frames(1);
         EXPECT_EQ(flow.Active(), "LoadingScene");

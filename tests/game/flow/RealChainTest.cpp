@@ -16,8 +16,8 @@ TEST(RealChain, FirstVisitRunsFromTheSplashThroughTheTutorialToTheFinalScreen) {
     flow.world.Frames(2);
     ASSERT_EQ(flow.Active(), "1.Mainmenu");
     ASSERT_TRUE(flow.Tap("MainObj.PlayClick"));
-    flow.world.Frames(1);
-    ASSERT_TRUE(flow.Tap("SelectionObj.CharClick", 6));
+    flow.world.Seconds(0.7f);  // the carousel brings the first set in
+    ASSERT_TRUE(flow.Tap("SelectionObj.CharClick", 0));
     flow.world.Seconds(6);
     ASSERT_EQ(flow.Active(), "LoadingScene");
     ASSERT_TRUE(flow.Tap("LoadingHandeler_ZPK.LoadNextScene"));

@@ -33,6 +33,12 @@ inline void BuildStrandFixture() {
     c->All_Char = {ch};
     salonscene::PrepareHair(ch, 0);
     salonscene::BindHairData(*c, 0);
+    // The stand-in strand shows the stand-in's plain frame: its styles must be those frames, or
+    // winding back to frame 0 would swap in another animal's mesh.
+    const salonstandin::Frames& own = salonstandin::StyleFrames();
+    c->Curl1_Sp = own.curl1;
+    c->Curl2_Sp = own.curl2;
+    c->Braid_Sp = own.braid;
     c->HairColors = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
     c->Foam = Prefab("Foam", [](Transform* parent) {
         GameObject* f = GameObject::Create("Foam", parent);

@@ -193,3 +193,44 @@ TEST(Sequences, StoppingAnOuterSequenceDestroysTheInnerOneOnce) {
     n->gameObject()->SetActive(false);
     EXPECT_EQ(Nested::alive, 0);
 }
+
+namespace {
+struct Spinner : Behaviour {
+    std::vector<int> frames;
+    bool startFromUpdate = false;
+    int zeroWaits = 0;
+    Task WaitsAFrame() {
+        frames.push_back(Time::frameCount());
+        co_await NextFrame();
+        frames.push_back(Time::frameCount());
+    }
+    Task SpinsOnZero() {
+        for (;;) {
+            ++zeroWaits;
+            co_await WaitSeconds(0);
+        }
+    }
+    void Update() override {
+        if (startFromUpdate) {
+            startFromUpdate = false;
+            StartCoroutine(WaitsAFrame());
+        }
+    }
+};
+}  // namespace
+
+TEST(Sequences, NextFrameAndZeroSecondsWaitForTheFollowingFrame) {
+    test::TestWorld w;
+    Spinner* s = nullptr;
+    w.Open("S", [&] { s = GameObject::Create("Sp")->AddComponent<Spinner>(); });
+    w.Frames(1);
+    s->startFromUpdate = true;
+    w.Frames(3);
+    ASSERT_EQ(s->frames.size(), 2u);
+    EXPECT_EQ(s->frames[1], s->frames[0] + 1) << "a wait asked for in Update ends in the next frame";
+
+    s->StartCoroutine(s->SpinsOnZero());
+    const int before = s->zeroWaits;
+    w.Frames(5);
+    EXPECT_EQ(s->zeroWaits - before, 5) << "one resume a frame, not a loop inside one frame";
+}

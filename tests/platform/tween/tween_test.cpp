@@ -206,3 +206,24 @@ TEST(TweenLife, DestroyInOnCompleteAndChainedTweens) {
 }
 
 }  // namespace
+
+TEST(TweenPool, ASetterThatMakesManyTweensKeepsWorking) {
+    ws::test::TestWorld w;
+    ws::TweenService service;
+    w.engine().AddSystem(&service);
+    w.Open("S", [] {});
+    ws::GameObject* go = ws::GameObject::Create("Label");
+    int made = 0;
+    float value = 0;
+    auto* t = go->transform();
+    ws::tween::To([&] { return value; },
+                  [&, t](float v) {
+                      value = v;
+                      for (int i = 0; made < 600 && i < 300; ++i, ++made) ws::tween::Scale(t, 1.2f, 0.1f);
+                  },
+                  1.0f, 0.2f);
+    w.Seconds(0.5f);
+    EXPECT_EQ(made, 600);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    w.engine().RemoveSystem(&service);
+}

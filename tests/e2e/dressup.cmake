@@ -1,0 +1,10 @@
+# A styled look kept across leaving the salon and a restart, checked in the selection's dump.
+if(TARGET salon)
+  add_test(NAME e2e.dressup_restyle
+    COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${CMAKE_BINARY_DIR}/assets
+      -DWORK=${CMAKE_BINARY_DIR}/e2e-work/dressup_restyle
+      -DSTYLE=${CMAKE_CURRENT_LIST_DIR}/dressup/style.script
+      -DSHOW=${CMAKE_CURRENT_LIST_DIR}/dressup/show.script
+      -P ${CMAKE_CURRENT_LIST_DIR}/dressup/restyle.cmake)
+  set_tests_properties(e2e.dressup_restyle PROPERTIES TIMEOUT 200 LABELS e2e)
+endif()
