@@ -9,16 +9,16 @@
 
 namespace ws {
 
-HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect) {
+HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect, Vec2 at) {
     using namespace flowbuild;
     GameObject* go = UiObject("HomeClick", canvas, {0, 0}, {1080, 1920})->gameObject();
     auto* home = go->AddComponent<HomeClick>();
     home->AdsCaller = InactiveObject("AdsCaller", go->transform());
     // A round cross leaves for the menu; the fox face goes back to the animals.
-    UiButton("HomeBtn", go->transform(), "art/common/btn_close.png", {-420, 830}, {150, 150}, "HomeClick.HomeBtn",
+    UiButton("HomeBtn", go->transform(), "art/common/btn_close.png", at, {150, 150}, "HomeClick.HomeBtn",
              [home] { home->HomeBtn(); });
     if (withCharSelect)
-        UiButton("CharBtn", go->transform(), "art/characters/icons/fox.png", {-250, 830}, {150, 150},
+        UiButton("CharBtn", go->transform(), "art/characters/icons/fox.png", {at.x + 170, at.y}, {150, 150},
                  "HomeClick.CharClickBtn", [home] { home->CharClickBtn(); });
     return home;
 }

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace ws {
 
 class HomeClick;
@@ -10,7 +12,7 @@ struct AchievementPieces;
 
 // A HomeClick with its home button (and the character-select button when asked) at the top of
 // the screen, and its inactive interstitial caller.
-HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect);
+HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect, Vec2 at = {-420, 830});
 
 // Binds the scene's achievements button, when the achievements pieces made one, to the
 // screen's AchClick under its "Class.AchClick" label.

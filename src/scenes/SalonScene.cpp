@@ -1,4 +1,5 @@
 #include "scenes/SalonScene.h"
+#include "scenes/FlowHome.h"
 
 #include "game/salon/MainController.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +23,8 @@ SalonParts BuildSalon(bool tutorial) {
     salonscene::BuildSounds(*parts.controller);
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");
+    // Top right: the dress-up and finish buttons hold the top left.
+    if (!tutorial) AddHomeButtons(parts.canvas, false, {430, 830});
     return parts;
 }
 

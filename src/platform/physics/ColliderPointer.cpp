@@ -1,5 +1,7 @@
 #include "platform/physics/ColliderPointer.h"
 
+#include "platform/core/Engine.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -43,7 +45,11 @@ int PathOf(const GameObject* go, int (&path)[64]) {
     const Transform* t = go->transform();
     for (; t->parent() && n < 63; t = t->parent()) rev[n++] = t->GetSiblingIndex();
     int rootIndex = 0, base = 0;
-    for (Scene* s : Scene::LoadedScenes()) {
+    // The loaded scenes in LoadedScenes() order, without building that list on every pick.
+    Engine& e = Engine::Current();
+    Scene* scenes[2] = {e.activeScene(), e.persistentScene()};
+    for (Scene* s : scenes) {
+        if (!s) continue;
         const auto& roots = s->roots();
         auto it = std::find(roots.begin(), roots.end(), t->gameObject());
         if (it != roots.end()) {

@@ -57,8 +57,10 @@ Graphic* EventSystem::Raycast(Vec2 screen) {
     canvases_.assign(Canvas::Enabled().begin(), Canvas::Enabled().end());
     // Topmost first: higher sorting order, then the later of equals (drawn last).
     std::reverse(canvases_.begin(), canvases_.end());
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    // Stable insertion sort: a handful of canvases, and std::stable_sort allocates its buffer.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder < canvases_[j]->sortingOrder; --j)
+            std::swap(canvases_[j - 1], canvases_[j]);
     for (Canvas* canvas : canvases_) {
         const Vec2 p = canvas->ScreenToCanvas(screen);
         graphics_.clear();
