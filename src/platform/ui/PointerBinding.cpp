@@ -14,13 +14,17 @@ void PointerBinding::RemoveAllListeners(PointerEvent e) { runtime_[Index(e)].cle
 
 void PointerBinding::Raise(PointerEvent e) {
     if (!Handles(e)) return;
-    // Copies: a callback may rebind, or destroy this element.
-    auto bound = bound_[Index(e)];
-    auto runtime = runtime_[Index(e)];
-    for (auto& l : bound)
-        if (l.call) l.call();
-    for (auto& call : runtime)
-        if (call) call();
+    // By index over the live lists, each call copied out first: a callback may add or remove
+    // listeners (those it adds wait for the next event). Small callbacks copy without allocating,
+    // so a drag raises every frame for free.
+    auto& bound = bound_[Index(e)];
+    const size_t nb = bound.size();
+    for (size_t i = 0; i < nb && i < bound.size(); ++i)
+        if (std::function<void()> call = bound[i].call) call();
+    auto& runtime = runtime_[Index(e)];
+    const size_t nr = runtime.size();
+    for (size_t i = 0; i < nr && i < runtime.size(); ++i)
+        if (std::function<void()> call = runtime[i]) call();
 }
 
 }  // namespace ws
