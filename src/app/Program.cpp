@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/RuntimeSystems.h"
 
 #include <SDL.h>
 
@@ -45,23 +46,6 @@ std::string DefaultAssetsDir(const char* argv0) {
     if (ec || exe.empty()) exe = std::filesystem::absolute(argv0 ? argv0 : "salon", ec);
     return (exe.parent_path() / "assets").string();
 }
-
-// The runtime's services, made in the order they take their turn each frame.
-struct Systems {
-    Input input;
-    PhysicsWorld physics;
-    EventSystem events;
-    ColliderPointer colliders;
-    TweenService tweens;
-    AnimatorSystem animators;
-    std::unique_ptr<Renderer> renderer;
-
-    void AddTo(Engine& e) {
-        for (System* s : std::initializer_list<System*>{&input, &physics, &events, &colliders, &tweens, &animators})
-            e.AddSystem(s);
-        e.AddSystem(renderer.get());
-    }
-};
 
 struct SdlSession {
     explicit SdlSession(bool headless) {
@@ -113,7 +97,7 @@ int Play(const Options& opt, Script* script) {
         engine.SetPreferences(&prefs);
         TexturePreparer::Install(engine);
 
-        Systems systems;
+        RuntimeSystems systems;
         RendererConfig rc;
         rc.headless = opt.headless;
         rc.width = opt.width;

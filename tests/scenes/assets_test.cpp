@@ -2,6 +2,8 @@
 // asset; the developer gallery lays out every page.
 #include <gtest/gtest.h>
 
+#include "app/RuntimeSystems.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,13 +73,7 @@ private:
 
 // The program's services, headless, with the built assets as roots.
 struct Presentation {
-    Input input;
-    PhysicsWorld physics;
-    EventSystem events;
-    ColliderPointer colliders;
-    TweenService tweens;
-    AnimatorSystem animators;
-    std::unique_ptr<Renderer> renderer;
+    RuntimeSystems systems;
     Settings settings;
 
     Engine& engine;
@@ -92,17 +88,13 @@ struct Presentation {
         RendererConfig rc;
         rc.width = w;
         rc.height = h;
-        renderer = std::make_unique<Renderer>(rc);
+        systems.renderer = std::make_unique<Renderer>(rc);
         TexturePreparer::Install(e);
-        for (System* s : std::initializer_list<System*>{&input, &physics, &events, &colliders, &tweens, &animators,
-                                                        renderer.get()})
-            e.AddSystem(s);
+        systems.AddTo(e);
     }
     ~Presentation() {
         engine.Shutdown();  // objects go while the renderer that drew them lives
-        for (System* s : std::initializer_list<System*>{&input, &physics, &events, &colliders, &tweens, &animators,
-                                                        renderer.get()})
-            engine.RemoveSystem(s);
+        systems.RemoveFrom(engine);
         Settings::SetCurrent(nullptr);
     }
 };
@@ -216,14 +208,14 @@ std::vector<std::string> OpenScene(const std::function<void(Engine&)>& registerA
     AssetFaults faults;
     TestWorld world;
     Presentation p(world.engine(), shot.empty() ? 540 : 1080, shot.empty() ? 960 : 1920);
-    EXPECT_TRUE(p.renderer->ok()) << p.renderer->error();
+    EXPECT_TRUE(p.systems.renderer->ok()) << p.systems.renderer->error();
     registerAll(world.engine());
     world.engine().LoadScene(name);
     for (int i = 0; i < 30; ++i) {
-        p.renderer->RequestFrame();  // draw, so that every drawn picture is fetched
+        p.systems.renderer->RequestFrame();  // draw, so that every drawn picture is fetched
         world.Frames(1);
     }
-    if (!shot.empty()) SaveShot(*p.renderer, shot);
+    if (!shot.empty()) SaveShot(*p.systems.renderer, shot);
     return faults.lines;
 }
 
@@ -276,7 +268,7 @@ TEST(ArtGalleryScene, WalksEveryPageWithoutAssetFaults) {
     AssetFaults faults;
     TestWorld world;
     Presentation p(world.engine(), shots ? 1080 : 540, shots ? 1920 : 960);
-    ASSERT_TRUE(p.renderer->ok());
+    ASSERT_TRUE(p.systems.renderer->ok());
     ArtGallery::page = 0;
     RegisterArtGallery(world.engine());
     world.engine().LoadScene(kArtGalleryScene);
@@ -290,11 +282,11 @@ TEST(ArtGalleryScene, WalksEveryPageWithoutAssetFaults) {
         GameObject* page = GameObject::Find("Page" + std::to_string(n));
         ASSERT_NE(page, nullptr);
         if (shots) {
-            p.renderer->RequestFrame();
+            p.systems.renderer->RequestFrame();
             world.Frames(1);
             char file[32];
             std::snprintf(file, sizeof file, "/page_%02d.png", n);
-            SaveShot(*p.renderer, shots + std::string(file));
+            SaveShot(*p.systems.renderer, shots + std::string(file));
         }
         // Prev and next go one page either way; the last page has no next.
         std::vector<int> targets;
