@@ -24,10 +24,9 @@ constexpr const char* kNames[kCount] = {"Cat",   "Cow",   "Dog",      "Elephant"
                                         "Llama", "Mouse", "Panda",    "Squirrel", "Tiger", "Unicorn"};
 constexpr const char* kFolders[kCount] = {"cat",   "cow",   "dog",   "elephant", "fox",   "hipo",
                                           "llama", "mouse", "panda", "squirrel", "tiger", "unicorn"};
-// A natural, light-to-mid colour per animal; the unicorn's mane runs through the rainbow.
-constexpr const char* kHairColors[kCount] = {"F6B26B", "8B5A3C", "C98B4F", "9FB8E8", "F08A3E", "F59AC0",
-                                             "FFE9C2", "B9A7D9", "5A5268", "D9773A", "FFB347", "F7A8E0"};
-constexpr const char* kRainbow[] = {"FF8FA3", "FFC93C", "7FD98F", "6EC6F0", "B08BEA"};
+// A hair colour per animal that suits its fur; dye replaces it.
+constexpr const char* kHairColors[kCount] = {"DCCFE8", "8B5A3C", "C98B4F", "B4C0D4", "F08A3E", "DFA3E8",
+                                             "FFEBC8", "D9B9C6", "4E4C57", "A65A2E", "F4A93B", "F9B9D9"};
 
 bool Valid(int index) { return index >= 0 && index < kCount; }
 int Clamp(int index) { return Valid(index) ? index : 0; }
@@ -120,10 +119,7 @@ const std::vector<std::string>& ReactionTriggers() {
     return t;
 }
 
-std::string DefaultHairColor(int index, int strand) {
-    if (index == 11) return kRainbow[static_cast<size_t>(std::max(0, strand)) % std::size(kRainbow)];
-    return kHairColors[Clamp(index)];
-}
+std::string DefaultHairColor(int index, int /*strand*/) { return kHairColors[Clamp(index)]; }
 
 Vec3 HairRestPosition(int index) {
     const Layout& l = LayoutFor(index);

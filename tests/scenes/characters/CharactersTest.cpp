@@ -171,6 +171,31 @@ TEST_F(CharactersTest, StyleArraysHaveTheirLengthsAndSoundMeshes) {
     }
 }
 
+// The centre line of a ribbon mesh (vertices come in left/right pairs) runs back up on itself
+// only where the strand loops into a ringlet.
+bool RibbonLoops(const SpriteMesh& m) {
+    for (size_t i = 2; i + 1 < m.vertices.size(); i += 2) {
+        const float y0 = m.vertices[i - 2].y + m.vertices[i - 1].y, y1 = m.vertices[i].y + m.vertices[i + 1].y;
+        if (y1 < y0 - 1e-3f) return true;
+    }
+    return false;
+}
+
+TEST_F(CharactersTest, WavesTurnIntoRingletsAndEveryAnimalHasItsOwnColour) {
+    std::set<std::string> colours;
+    for (int i = 0; i < ch::kCount; ++i) {
+        SCOPED_TRACE(ch::Name(i));
+        const auto& curl1 = ch::Styles(i).curl1;
+        EXPECT_FALSE(RibbonLoops(*curl1.front())) << "the plain strand";
+        EXPECT_FALSE(RibbonLoops(*curl1.at(1))) << "the first frame is a soft wave";
+        EXPECT_TRUE(RibbonLoops(*curl1.back())) << "the last frame is ringlets";
+        const std::string c = ch::DefaultHairColor(i, 0);
+        EXPECT_EQ(c.find_first_not_of("0123456789ABCDEF"), std::string::npos) << c;
+        EXPECT_EQ(c.size(), 6u);
+        EXPECT_TRUE(colours.insert(c).second) << "shares its hair colour: " << c;
+    }
+}
+
 TEST_F(CharactersTest, SevenDressesPerAnimalEachItsOwnPicture) {
     for (int i = 0; i < ch::kCount; ++i) {
         SCOPED_TRACE(ch::Name(i));
