@@ -6,7 +6,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-#include "scenes/characters/BlinkMask.h"
+#include "scenes/characters/OpenEyesRenderer.h"
 #include "scenes/characters/Characters.h"
 #include "ui/EyeBlinkBoy.h"
 
@@ -45,10 +45,11 @@ std::shared_ptr<Sprite> PartSprite(const LayoutPart& p) {
 
 namespace {
 
+template <class Renderer = SpriteRenderer>
 GameObject* SpritePart(const std::string& name, const LayoutPart& p, Transform* parent, Vec2 origin) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition({(p.x - origin.x) * kPx, (p.y - origin.y) * kPx, Depth(p.z)});
-    auto* r = go->AddComponent<SpriteRenderer>();
+    auto* r = go->AddComponent<Renderer>();
     r->sprite = PartSprite(p);
     r->sortingOrder = kBodyOrder;
     return go;
@@ -75,7 +76,8 @@ Figure BuildFigure(const Layout& l, const std::string& name, Transform* parent, 
         if (!p.group.empty()) {
             if (p.id == "eyes_closed") closed = &p;
             if (!p.isDefault) continue;
-            f.parts[p.group] = SpritePart(p.group == "eyes" ? "Eyes" : "Mouth", p, under, origin);
+            f.parts[p.group] = p.group == "eyes" ? SpritePart<OpenEyesRenderer>("Eyes", p, under, origin)
+                                                 : SpritePart("Mouth", p, under, origin);
             continue;
         }
         f.parts[p.id] = SpritePart(ObjectName(p.id), p, under, origin);
@@ -90,11 +92,8 @@ Figure BuildFigure(const Layout& l, const std::string& name, Transform* parent, 
         lids->transform()->SetLocalPosition({p.x, p.y, p.z - 0.0005f});
         f.parts["eyes_closed"] = lids;
         lids->AddComponent<EyeBlinkBoy>();
-        if (auto it = f.parts.find("eyes"); it != f.parts.end()) {
-            auto* mask = lids->AddComponent<BlinkMask>();
-            mask->openEyes = it->second->GetComponent<SpriteRenderer>();
-            mask->closedEyes = r;
-        }
+        if (auto it = f.parts.find("eyes"); it != f.parts.end())
+            if (auto* open = it->second->GetComponent<OpenEyesRenderer>()) open->lids = r;
     }
     return f;
 }

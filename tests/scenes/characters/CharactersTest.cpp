@@ -17,6 +17,8 @@
 #include "platform/render/Texture.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/characters/Layout.h"
+#include "scenes/characters/OpenEyesRenderer.h"
+#include "platform/render/DrawList.h"
 #include "support/TestWorld.h"
 
 namespace ws {
@@ -310,6 +312,25 @@ TEST(CharacterLayout, MissingArtStillBuildsACompleteCharacter) {
     EXPECT_EQ(ch::Dresses(1).size(), 7u);
     TextureCache::SetRoot(old);
     ch::ClearLayoutCache();
+}
+
+TEST_F(CharactersTest, OpenEyesAreDrawnExactlyWhenTheLidsAreNot) {
+    BuildAll();
+    for (int i = 0; i < ch::kCount; ++i) {
+        chars_[i]->SetActive(true);
+        std::vector<ch::OpenEyesRenderer*> eyes;
+        chars_[i]->GetComponentsInChildren(eyes);
+        ASSERT_EQ(eyes.size(), 1u) << ch::Name(i);
+        SpriteRenderer* lids = eyes[0]->lids.get();
+        ASSERT_NE(lids, nullptr) << ch::Name(i);
+        for (bool blinking : {false, true, false}) {
+            lids->SetEnabled(blinking);
+            DrawList list;
+            eyes[0]->Draw(list);
+            if (lids->isActiveAndEnabled()) lids->Draw(list);  // as the renderer draws only live ones
+            EXPECT_EQ(list.items().size(), 1u) << ch::Name(i) << (blinking ? " blinking" : " open");
+        }
+    }
 }
 
 }  // namespace
