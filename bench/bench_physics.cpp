@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -25,14 +26,7 @@
 
 namespace {
 
-std::atomic<size_t> g_news{0};
 
-struct AllocCounter {
-    size_t start = g_news.load();
-    void Report(benchmark::State& state) const {
-        state.counters["news_per_step"] = static_cast<double>(g_news.load() - start) / static_cast<double>(state.iterations());
-    }
-};
 
 constexpr int kStrands = 300;
 constexpr int kBones = 6;
@@ -104,7 +98,7 @@ void BM_TriggerStep(benchmark::State& state) {
         s.physics.Step();
     }
     counter->stays = 0;
-    const AllocCounter allocs;
+    const bench::NewsPerIteration allocs("news_per_step");
     for (auto _ : state) {
         ws::Vec2 p = FollowerAt(step++);
         follower->transform()->SetPosition({p.x, p.y, 0});
@@ -151,7 +145,7 @@ void BM_TriggerBaseline(benchmark::State& state) {
     follower.layer = 0;
     follower.trigger = true;
     int step = 400, hits = 0;
-    const AllocCounter allocs;
+    const bench::NewsPerIteration allocs("news_per_step");
     for (auto _ : state) {
         follower.Box(FollowerAt(step++), 0, {}, {0.55f, 0.55f});
         if (followerOnly) {
@@ -200,7 +194,7 @@ void BM_SpringStep(benchmark::State& state) {
         head->transform()->SetPosition(HeadAt(step++));
         s.physics.Step();
     }
-    const AllocCounter allocs;
+    const bench::NewsPerIteration allocs("news_per_step");
     for (auto _ : state) {
         head->transform()->SetPosition(HeadAt(step++));
         s.physics.Step();
@@ -261,7 +255,7 @@ void BM_SpringBaseline(benchmark::State& state) {
     };
     int step = 0;
     for (int i = 0; i < 100; ++i) stepAll(HeadAt(step++).xy());
-    const AllocCounter allocs;
+    const bench::NewsPerIteration allocs("news_per_step");
     for (auto _ : state) {
         stepAll(HeadAt(step++).xy());
         benchmark::DoNotOptimize(chains.data());
@@ -314,11 +308,3 @@ int main(int argc, char** argv) {
     return 0;
 }
 
-// Not inlined, so the compiler never sees the free() behind a delete and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_news.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }

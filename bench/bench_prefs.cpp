@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "platform/storage/Preferences.h"
 
 namespace {
 
-std::atomic<size_t> g_news{0};
 std::atomic<size_t> g_sqliteMallocs{0};
 sqlite3_mem_methods g_sqliteMem{};
 
@@ -60,11 +60,11 @@ std::vector<std::string> MakeKeys() {
 }
 
 struct AllocCounter {
-    size_t news = g_news.load();
+    long news = bench::allNews.load();
     size_t mallocs = g_sqliteMallocs.load();
     void Report(benchmark::State& state) const {
         const auto frames = static_cast<double>(state.iterations());
-        state.counters["news_per_frame"] = static_cast<double>(g_news.load() - news) / frames;
+        state.counters["news_per_frame"] = static_cast<double>(bench::allNews.load() - news) / frames;
         state.counters["sqlite_mallocs_per_frame"] = static_cast<double>(g_sqliteMallocs.load() - mallocs) / frames;
     }
 };
@@ -173,13 +173,5 @@ BENCHMARK(BM_PreferencesFrameMixed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Not inlined, so the compiler never sees the free() behind a delete and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_news.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -24,22 +25,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-bool g_counting = false;
-}  // namespace
-
-// GCC pairs the replaced operators' malloc/free with its builtin new/delete and objects.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-    if (g_counting) g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -205,11 +190,7 @@ void BM_BusyFrame(benchmark::State& state) {
     long allocs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        g_allocs = 0;
-        g_counting = true;
-        scene.Step();
-        g_counting = false;
-        allocs = g_allocs.load();
+        allocs = bench::CountAllocs([&] { scene.Step(); });
         frame.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         const auto& s = scene.renderer->stats();
         collect.push_back(s.collectMs);

@@ -13,24 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "platform/tween/TweenShortcuts.h"
 
 namespace {
 
-std::atomic<size_t> g_news{0};
 constexpr int kTweens = 10000;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kDuration = 0.7f;
 constexpr ws::Ease kEase = ws::Ease::InOutSine;
 
-struct AllocCounter {
-    size_t start = g_news.load();
-    void Report(benchmark::State& state) const {
-        state.counters["news"] = benchmark::Counter(static_cast<double>(g_news.load() - start) / state.iterations());
-    }
-};
 
 // Yoyo progress, as the service computes it.
 float Phase(double elapsed) {
@@ -57,7 +51,7 @@ void BM_TweenMoves(benchmark::State& state) {
             .SetLoops(-1, ws::LoopType::Yoyo)
             .SetDelay(static_cast<float>(i % 7) * 0.01f);
     for (int i = 0; i < 10; ++i) service.Advance(kDt);
-    const AllocCounter counter;
+    const bench::NewsPerIteration counter("news");
     for (auto _ : state) service.Advance(kDt);
     counter.Report(state);
     benchmark::DoNotOptimize(objects[kTweens - 1]->localPosition());
@@ -74,7 +68,7 @@ void BM_BaselineMoves(benchmark::State& state) {
     };
     std::vector<Flat> flat;
     for (int i = 0; i < kTweens; ++i) flat.push_back({objects[i], {}, {static_cast<float>(i % 100), 5, 0}, 0.0});
-    const AllocCounter counter;
+    const bench::NewsPerIteration counter("news");
     for (auto _ : state) {
         for (Flat& f : flat) {
             f.elapsed += kDt;
@@ -96,7 +90,7 @@ void BM_TweenValues(benchmark::State& state) {
             .SetLoops(-1, ws::LoopType::Yoyo);
     }
     for (int i = 0; i < 10; ++i) service.Advance(kDt);
-    const AllocCounter counter;
+    const bench::NewsPerIteration counter("news");
     for (auto _ : state) service.Advance(kDt);
     counter.Report(state);
     benchmark::DoNotOptimize(values.back());
@@ -106,7 +100,7 @@ BENCHMARK(BM_TweenValues)->Unit(benchmark::kMicrosecond);
 void BM_BaselineValues(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.0f), from(kTweens, 0.0f), to(kTweens, 1.0f);
     std::vector<double> elapsed(kTweens, 0.0);
-    const AllocCounter counter;
+    const bench::NewsPerIteration counter("news");
     for (auto _ : state) {
         for (int i = 0; i < kTweens; ++i) {
             elapsed[i] += kDt;
@@ -131,14 +125,6 @@ public:
 
 }  // namespace
 
-// Not inlined, so the compiler never sees the free() behind a delete and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_news.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

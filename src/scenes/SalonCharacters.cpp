@@ -6,16 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteMesh.h"
 #include "scenes/SalonScene.h"
-#include "scenes/SalonStandIn.h"
 
-// Flip to 1 once the twelve real animals build (scenes/characters).
-#ifndef WS_SALON_REAL_CHARACTERS
-#define WS_SALON_REAL_CHARACTERS 1
-#endif
-
-#if WS_SALON_REAL_CHARACTERS
 #include "scenes/characters/Characters.h"
-#endif
 
 namespace ws::salonscene {
 
@@ -34,21 +26,13 @@ GameObject* FindBelow(Transform* t, std::string_view name) {
 }
 
 std::vector<GameObject*> StrandsOf(GameObject* ch) {
-#if WS_SALON_REAL_CHARACTERS
     return characters::Strands(ch);
-#else
-    return salonstandin::Strands(ch);
-#endif
 }
 
 }  // namespace
 
 GameObject* BuildCharacter(int index, Transform* parent) {
-#if WS_SALON_REAL_CHARACTERS
     return characters::Build(index, parent);
-#else
-    return salonstandin::BuildCharacter(index, parent);
-#endif
 }
 
 void PrepareHair(GameObject* ch, int index) {
@@ -62,20 +46,11 @@ void PrepareHair(GameObject* ch, int index) {
 }
 
 void BindHairData(MainController& c, int index) {
-#if WS_SALON_REAL_CHARACTERS
     const characters::StyleFrames& f = characters::Styles(index);
     c.Curl1_Sp = f.curl1;
     c.Curl2_Sp = f.curl2;
     c.Braid_Sp = f.braid;
     c.AnimName = characters::ReactionTriggers();
-#else
-    (void)index;
-    const salonstandin::Frames& f = salonstandin::StyleFrames();
-    c.Curl1_Sp = f.curl1;
-    c.Curl2_Sp = f.curl2;
-    c.Braid_Sp = f.braid;
-    c.AnimName = {"Hop"};
-#endif
 }
 
 }  // namespace ws::salonscene

@@ -2,16 +2,8 @@
 # home, the second, on the same data folder, must show every fox strand in the selection as the
 # salon left it (the angle there is the salon's world angle, kept as the local one).
 #   SALON, ASSETS, WORK, STYLE (script), SHOW (script)
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/shots")
-foreach(s "${STYLE}" "${SHOW}")
-  execute_process(COMMAND "${SALON}" --headless --assets "${ASSETS}" --data-dir "${WORK}/data"
-      --shots "${WORK}/shots" --script "${s}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
-  if(NOT rc STREQUAL "0")
-    message(FATAL_ERROR "${s}: exit status ${rc}; output:\n${out}")
-  endif()
-endforeach()
+set(SCRIPTS "${STYLE}|${SHOW}")
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/run_sequence.cmake)
 
 set(hair "All_FoxHairs/")
 

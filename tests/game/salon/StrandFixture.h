@@ -10,7 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/SalonScene.h"
-#include "scenes/SalonStandIn.h"
+#include "game/salon/SalonStandIn.h"
 #include "ui/Bubb_False.h"
 #include "game/salon/SalonWorld.h"
 

@@ -8,7 +8,7 @@ class GameObject;
 class Transform;
 struct SpriteMesh;
 
-// A plain stand-in animal for the salon while the real twelve are being made: a head, a hair
+// A plain stand-in animal for single-strand salon tests: small and fixed, unlike the real ones: a head, a hair
 // group "All_<Name>Hairs" resting at (0, 0, -90) with "Node1" holding a fan of strands (mesh,
 // layer-9 collider, spring bones whose first bone is the tip, tag "Curl1"), "FaceObj",
 // "PlaceObj", "DressSp" and "NeckLaceSp". Inactive, as the salon's characters start.

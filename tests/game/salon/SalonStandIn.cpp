@@ -1,4 +1,4 @@
-#include "scenes/SalonStandIn.h"
+#include "game/salon/SalonStandIn.h"
 
 #include <cmath>
 #include <string>
