@@ -130,7 +130,14 @@ std::optional<Vec2> TargetResolver::ScreenPoint(const ScriptTarget& t, std::stri
         *why = "target is inactive: \"" + t.text + "\"";
         return std::nullopt;
     }
-    return ScreenPointOf(go, why);
+    auto p = ScreenPointOf(go, why);
+    if (p && (p->x < 0 || p->y < 0 || p->x >= static_cast<float>(Screen::width()) ||
+              p->y >= static_cast<float>(Screen::height()))) {
+        // Nor does one lying beyond the edge of the screen: no finger reaches it there.
+        *why = "target is off screen: \"" + t.text + "\"";
+        return std::nullopt;
+    }
+    return p;
 }
 
 }  // namespace ws

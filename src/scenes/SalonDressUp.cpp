@@ -12,15 +12,16 @@
 #include "scenes/FlowBuild.h"
 #include "scenes/SalonScene.h"
 
-#if __has_include("scenes/characters/Dresses.h")
-#include "scenes/characters/Dresses.h"
-#endif
+#include "game/flow/GameManager.h"
+#include "scenes/characters/Characters.h"
 
 namespace ws::salonscene {
 
 namespace {
 
 using flowbuild::UiButton;
+
+constexpr Vec2 kPanelAt{0, -700};
 
 MainControllerDressUp::Sprites Items(const char* kind) {
     MainControllerDressUp::Sprites out;
@@ -45,7 +46,7 @@ Prefab Accessory(const char* name) {
 void BuildDressUpPanel(SalonParts& parts) {
     MainController& c = *parts.controller;
     MainController* self = &c;
-    RectTransform* panel = flowbuild::UiObject("Container2", parts.canvas, {0, -700}, {1080, 520});
+    RectTransform* panel = flowbuild::UiObject("Container2", parts.canvas, kPanelAt, {1080, 520});
     auto* bg = panel->gameObject()->AddComponent<Image>();
     bg->sprite = Sprite::FromAsset("art/salon/dressup_panel.png");
     panel->gameObject()->SetActive(false);
@@ -82,11 +83,16 @@ void BuildDressUpPanel(SalonParts& parts) {
         *s.text = flowbuild::UiText((std::string(s.name) + "Text").c_str(), panel, "", {x, -96}, {160, 68}, 44);
     }
 
-    Button* finish = UiButton("GoBtn2", parts.canvas, "art/salon/finish_button.png", {-390, 790}, {240, 240},
+    // The green tick takes the dress-up button's place at the top left once the panel opens.
+    const Vec2 finishAt = kGoAt - kPanelAt;
+    Button* finish = UiButton("GoBtn2", panel, "art/salon/finish_button.png", finishAt, {240, 240},
                               "MainController.GoBtn2_Click", [self] { self->GoBtn2_Click(); });
-    finish->gameObject()->transform()->SetParent(panel, true);
     c.GoBtn2 = finish->transform();
 
+    // Only the animal on the chair can be dressed: its seven dresses, the other arrays stay empty
+    // rather than decode 77 pictures no one sees.
+    if (MainControllerDressUp::Meshes* dresses = c.DressesOf(GameManager::Instance().SelectedChar))
+        *dresses = characters::Dresses(GameManager::Instance().SelectedChar);
     c.Caps = Items("cap");
     c.Glasses = Items("glasses");
     c.Clips = Items("clip");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/salon/MainController.h"
+#include "game/salon/PageTint.h"
 #include "game/salon/TableImg.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -106,7 +107,8 @@ void BuildPanel(SalonParts& parts, bool tutorial) {
     events->Bind(PointerEvent::Enter, "TableImg.LowerSpace", [swipe] { swipe->LowerSpace(); });
     events->Bind(PointerEvent::Exit, "TableImg.UpperSpace", [swipe] { swipe->UpperSpace(); });
 
-    // A soft tint per page, sliding with the buttons.
+    // A soft tint per page, sliding with the buttons; each fades as it leaves the middle, or the
+    // next page's would show at the shelf's right edge (pages are 960 apart, the screen 1080).
     RectTransform* bg = UiObject("Bg", canvas, {0, -745}, {960, 400});
     const Color tints[4] = {Color::FromBytes(0xDD, 0xEE, 0xFF, 150), Color::FromBytes(0xD8, 0xF5, 0xEA, 150),
                             Color::FromBytes(0xED, 0xE3, 0xFF, 150), Color::FromBytes(0xFF, 0xE1, 0xEA, 150)};
@@ -115,6 +117,9 @@ void BuildPanel(SalonParts& parts, bool tutorial) {
         auto* img = t->gameObject()->AddComponent<Image>();
         img->color = tints[i];
         img->raycastTarget = false;
+        auto* fade = t->gameObject()->AddComponent<PageTint>();
+        fade->alpha = tints[i].a;
+        fade->fadeDistance = MainController::kPageWidth;
     }
     c.Bg = bg;
 
@@ -158,7 +163,7 @@ void BuildPanel(SalonParts& parts, bool tutorial) {
     c.NextBtn = next->gameObject();
 
     if (!tutorial) {
-        Button* go = UiButton("GoBtn", canvas, "art/salon/dressup_button.png", {-390, 790}, {240, 240},
+        Button* go = UiButton("GoBtn", canvas, "art/salon/dressup_button.png", kGoAt, {240, 240},
                               "MainController.GoBtn_Click", [self] { self->GoBtn_Click(); });
         c.GoBtn = go->transform();
     }

@@ -23,8 +23,7 @@ SalonParts BuildSalon(bool tutorial) {
     salonscene::BuildSounds(*parts.controller);
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");
-    // Top right: the dress-up and finish buttons hold the top left.
-    if (!tutorial) AddHomeButtons(parts.canvas, false, {430, 830});
+    if (!tutorial) AddHomeButtons(parts.canvas, false, salonscene::kCloseAt);
     return parts;
 }
 

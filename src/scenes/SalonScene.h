@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace ws {
 
 class FingerMove;
@@ -25,6 +27,11 @@ struct SalonParts {
 SalonParts BuildSalon(bool tutorial);
 
 namespace salonscene {
+// Canvas places shared by the builders: the dress-up and finish buttons at the top left, the
+// close cross under them, clear of the shower's reach on the right.
+inline constexpr Vec2 kGoAt{-390, 790};
+inline constexpr Vec2 kCloseAt{-450, 540};
+
 // Parts of the build, one file each.
 void BuildWorld(SalonParts& parts);
 void BuildPanel(SalonParts& parts, bool tutorial);

@@ -10,6 +10,20 @@
 
 namespace ws {
 
+namespace {
+
+constexpr float kHandScale = 0.8f;
+// Canvas point of the cat's side hair (world 2.6, 7), clear of the muzzle.
+constexpr Vec2 kHairPoint{260, 450};
+
+// The dryer button's centre on the canvas (from the canvas centre, y up).
+Vec2 DryerCentre(Button* dryer) {
+    auto* rt = dryer->gameObject()->GetTransform<RectTransform>();
+    return rt ? rt->CanvasCenter() - Vec2{540, 960} : Vec2{170, -745};
+}
+
+}  // namespace
+
 // The salon without the dress-up, with a hand pointing at the dryer; the tutorial opens the
 // real salon by itself once the dryer has been tapped.
 void BuildTutorialScene() {
@@ -19,15 +33,28 @@ void BuildTutorialScene() {
     tut->Dryer = dryer;
     dryer->Bind("TutorialObj.ToolClick", [tut] { tut->ToolClick(); });
 
-    // The dryer sits at (170, -745) from the canvas centre; the hand points at it from above.
-    Image* indi = flowbuild::UiImage("Indi", parts.canvas, "art/splash/tap_hand.png", {230, -560}, {160, 160});
+    // The hand's fingertip is at (60, 40) of its 200 x 220 picture: laid over the dryer's lower
+    // right, it points up and left into the button's middle.
+    const Vec2 dryerAt = DryerCentre(dryer);
+    const Vec2 tip = Vec2{-40, 70} * kHandScale;  // fingertip from the picture's centre, y up
+    const Vec2 handSize = Vec2{200, 220} * kHandScale;
+    Image* indi = flowbuild::UiImage("Indi", parts.canvas, "art/splash/tap_hand.png", dryerAt + Vec2{30, -30} - tip, handSize);
     tut->Indi = indi->gameObject();
-    Image* indi2 = flowbuild::UiImage("Indi2", parts.canvas, "art/splash/tap_hand.png", {60, 250}, {160, 160});
+    // After the tap it points at the hair the dryer blows on, beside the face, not on it.
+    Image* indi2 = flowbuild::UiImage("Indi2", parts.canvas, "art/splash/tap_hand.png", kHairPoint - tip, handSize);
     indi2->gameObject()->SetActive(false);
     tut->Indi2 = indi2->gameObject();
 
-    Text* tip = flowbuild::UiText("TuiTax", parts.canvas, "Dry the hair!", {0, 820}, {900, 140}, 84);
-    tut->TuiTax = tip->transform();
+    Text* tip_text = flowbuild::UiText("TuiTax", parts.canvas, "Dry the hair!", {0, 820}, {900, 140}, 84);
+    tut->TuiTax = tip_text->transform();
+    // The same words as a picture, under them at the left and going with them: the dryer icon
+    // and a hand tapping it.
+    RectTransform* picture = flowbuild::UiObject("TuiPicture", tip_text->transform(), {-330, -150}, {300, 200});
+    flowbuild::UiImage("TuiDryer", picture, "art/salon/tool_dryer.png", {0, 0}, {150, 150});
+    const Vec2 smallTip = tip * 0.6f;
+    Image* hand = flowbuild::UiImage("TuiHand", picture, "art/splash/tap_hand.png", Vec2{70, -60} - smallTip, handSize * 0.6f);
+    tut->TuiHand = hand->gameObject()->GetTransform<RectTransform>();
+    tut->TuiHandTap = Vec2{25, -20} - smallTip;
     Text* praise = flowbuild::UiText("WeldoneTex", parts.canvas, "Well done!", {0, 820}, {900, 140}, 96);
     praise->transform()->SetLocalScale({0, 0, 0});
     tut->WeldoneTex = praise->transform();

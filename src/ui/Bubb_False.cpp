@@ -1,5 +1,7 @@
 #include "ui/Bubb_False.h"
 
+#include <algorithm>
+
 #include "game/salon/MainController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -17,9 +19,15 @@ void Bubb_False::OnEnable() {
 }
 
 void Bubb_False::Popped() {
-    // The controller's foam list goes with any bubble that pops, as the salon expects.
-    if (auto* mc = MainController::instance.get()) mc->AllFoams.clear();
-    GameObject::Destroy(gameObject());
+    // Only this bubble leaves the controller's list: foam made since stays washable.
+    GameObject* self = gameObject();
+    if (auto* mc = MainController::instance.get()) {
+        auto& foams = mc->AllFoams;
+        foams.erase(std::remove_if(foams.begin(), foams.end(),
+                                   [self](const Ref<GameObject>& f) { return !f || f.get() == self; }),
+                    foams.end());
+    }
+    GameObject::Destroy(self);
 }
 
 }  // namespace ws

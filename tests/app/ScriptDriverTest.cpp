@@ -213,11 +213,28 @@ TEST_F(DriverFixture, OpenLoadsARegisteredSceneOnTheNextFrame) {
     EXPECT_EQ(world_.engine().activeScene()->name(), "Gallery.Test") << "a bad name leaves the scene alone";
 }
 
-TEST_F(DriverFixture, ATouchOnAHiddenTargetAndAnEarlyQuitAreFailures) {
+TEST_F(DriverFixture, ATouchOnAHiddenOrOffScreenTargetAndAnEarlyQuitAreFailures) {
     hidden_->SetName("HiddenBtn");
     std::string message;
     EXPECT_EQ(Play("frames 1\ntap HiddenBtn\n", &message), ScriptDriver::kFailed);
     EXPECT_EQ(message, "t.script:2: target is inactive: \"HiddenBtn\"");
+    EXPECT_TRUE(hits_.empty());
+
+    // Beyond the canvas's edge and beyond the camera's view: as unreachable as a hidden one.
+    const struct {
+        const char* target;
+        const char* why;
+    } offScreen[] = {{"tap OffBtn", "t.script:2: target is off screen: \"OffBtn\""},
+                     {"press FarBall", "t.script:2: target is off screen: \"FarBall\""},
+                     {"hold #T.Hit(3) 0.1", "t.script:2: target is off screen: \"#T.Hit(3)\""}};
+    MakeButton(shown_->transform()->parent()->gameObject(), {-700, 0}, 3)->SetName("OffBtn");
+    GameObject* far = GameObject::Create("FarBall");
+    far->transform()->SetPosition({0, 20, 0});
+    far->AddComponent<CircleCollider2D>();
+    for (const auto& c : offScreen) {
+        EXPECT_EQ(Play(std::string("frames 1\n") + c.target + "\n", &message), ScriptDriver::kFailed) << c.target;
+        EXPECT_EQ(message, c.why);
+    }
     EXPECT_TRUE(hits_.empty());
 
     world_.engine().RequestQuit();  // the game leaves on its own before the script is done

@@ -10,7 +10,10 @@ namespace ws {
 
 // Entering once is enough: the next pick goes straight to the salon, even if this one is left
 // before the dryer is tapped.
-void TutorialObj::Start() { keys::Firs.Set(1); }
+void TutorialObj::Start() {
+    keys::Firs.Set(1);
+    if (TuiHand) tween::AnchorPos(TuiHand, TuiHandTap, kHandTapSeconds).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+}
 
 void TutorialObj::ToolClick() {
     if (Dryer) Dryer->SetInteractable(false);

@@ -1,8 +1,13 @@
 #include "game/salon/HairInit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/flow/Keys.h"
 #include "game/salon/HairWorking.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/SpringManager.h"
 #include "platform/render/SpriteMesh.h"
@@ -68,18 +73,35 @@ void HairInit::Restore() {
     Transform* t = transform();
     std::string tag = TagVal, color = ColorVal;
     float scaleY = Scale_Y_Val, rotZ = Rot_Z_Val, posX = Pos_X_Val, posY = Pos_Y_Val;
-    if (Prefs::HasKey(Key(go, StrandPart::PosY))) {
+    const bool saved = Prefs::HasKey(Key(go, StrandPart::PosY));
+    if (saved) {
+        // A damaged value would make the strand vanish or unstyleable and be saved again: each
+        // one the tools could not have made falls back to this strand's default.
+        auto value = [&](StrandPart part, float fallback, float lo, float hi) {
+            const std::string key = Key(go, part);
+            const float v = Prefs::GetFloat(key);
+            if (std::isfinite(v) && v >= lo && v <= hi) return v;
+            Log::Warning("Damaged saved hair value " + key + " = " + std::to_string(v) + ", using the default");
+            return fallback;
+        };
         tag = Prefs::GetString(Key(go, StrandPart::Type));
-        scaleY = Prefs::GetFloat(Key(go, StrandPart::ScaleY));
-        rotZ = Prefs::GetFloat(Key(go, StrandPart::RotZ));
-        posX = Prefs::GetFloat(Key(go, StrandPart::PosX));
-        posY = Prefs::GetFloat(Key(go, StrandPart::PosY));
+        if (tag != "Curl1" && tag != "Curl2" && tag != "Braid") {
+            Log::Warning("Unknown saved hair style " + Key(go, StrandPart::Type) + " = \"" + tag + "\", using the default");
+            tag = TagVal;
+        }
+        scaleY = value(StrandPart::ScaleY, Scale_Y_Val, kMinSavedScale, std::max(kMaxSavedScale, Scale_Y_Val));
+        rotZ = value(StrandPart::RotZ, Rot_Z_Val, -kMaxSavedAngle, kMaxSavedAngle);
+        posX = value(StrandPart::PosX, Pos_X_Val, -kMaxSavedOffset, kMaxSavedOffset);
+        posY = value(StrandPart::PosY, Pos_Y_Val, -kMaxSavedOffset, kMaxSavedOffset);
         color = Prefs::GetString(Key(go, StrandPart::Color));
     }
     go.SetTag(tag);
     t->SetLocalScale({t->localScale().x, scaleY, 0});
-    t->SetLocalEulerAngles({0, 0, rotZ});
     t->SetLocalPosition({posX, posY, 0});
+    // The saved angle is the world one: turned back through the parents' pose, so the strand
+    // points where it pointed however its head is tilted now. A default is a local angle.
+    if (saved) t->SetEulerAngles({0, 0, rotZ});
+    else t->SetLocalEulerAngles({0, 0, rotZ});
 
     auto* mesh = go.GetComponent<SpriteMeshInstance>();
     if (ColorUtility::TryParseHtmlString("#" + color, newCol) && mesh) {

@@ -36,6 +36,12 @@ public:
     static constexpr int kCurl2Frame = 13;
     static constexpr int kBraidFrame = 14;
     static constexpr float kSpringMinScale = 0.2f;
+    // What the tools can make of a saved value; anything else is damage. The trimmer cuts down to
+    // just above 0.03 and the grower stops under 1; a strand never moves from its root, so an
+    // offset beyond the whole view is nonsense.
+    static constexpr float kMinSavedScale = 0.02f, kMaxSavedScale = 2.0f;
+    static constexpr float kMaxSavedAngle = 720.0f;
+    static constexpr float kMaxSavedOffset = 20.0f;
 
     // Grandparent + parent + own name; missing parents count as empty names.
     std::string KeyPrefix() const;

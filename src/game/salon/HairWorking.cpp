@@ -171,8 +171,11 @@ void HairWorking::Scissors(MainController& c, Vec2 p, float minCut, float minSca
 
 void HairWorking::Comb(MainController& c, Vec2 p) {
     ClearFoam(c);
+    // The comb has the strand now: a shower's slow hang-down still in flight would undo it.
+    turn_.Kill();
     transform()->SetEulerAngles({0, 0, AngleTo(transform()->position().xy(), p) - 90});
     salon::PlayUnlessPlaying(c.CombSound.get());
+    c.CombTouched();
 }
 
 void HairWorking::Grow(MainController& c) {

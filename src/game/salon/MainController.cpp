@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/EventSystem.h"
@@ -70,8 +71,18 @@ void MainController::StopToolSounds() {
         salon::Stop(s);
 }
 
+void MainController::CombTouched() { combTouchedAt_ = Time::time(); }
+
+void MainController::StopCombSound() {
+    combTouchedAt_ = -1;
+    salon::Stop(CombSound.get());
+}
+
+void MainController::OnDisable() { StopCombSound(); }  // leaving the scene ends the combing
+
 void MainController::Bool_False() {
     salon::SetHairShake(*this, false);
+    StopCombSound();  // a disarmed comb combs no more
     Shampo_Bool = Shower_Bool = Blower_bool = ScissorBool = TrimmBool = Comb_bool = combWork = false;
     Grower_bool = Curl1_bool = Curl2_bool = Braid_bool = Straight_bool = Color_Bool = false;
     for (auto& a : AnimBtns) salon::SetAnimBool(a.get(), "StartAnim", false);
@@ -80,6 +91,8 @@ void MainController::Bool_False() {
 }
 
 void MainController::Update() {
+    if (salon::Playing(CombSound.get()) && (combTouchedAt_ < 0 || Time::time() - combTouchedAt_ > kCombContactGap))
+        StopCombSound();
     if (Input::GetPointerUp()) {
         if (Animator* a = salon::AnimatorOf(Character())) a->SetEnabled(true);
         StopToolSounds();

@@ -83,7 +83,13 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+    // A strand was combed this physics step: the comb sound lasts as long as such contact.
+    void CombTouched();
+    // Contact older than this has ended (a few steps, so the step-less frames between do not count).
+    static constexpr float kCombContactGap = 0.07f;
 
     // Disarms every tool, stops the tool sounds (not the comb's) and the hair shake.
     void Bool_False();
@@ -124,6 +130,8 @@ private:
     void PageChanged(int left);
     void ArmButtonAnim();
     void StopToolSounds();
+    void StopCombSound();
+    float combTouchedAt_ = -1;
 };
 
 }  // namespace ws

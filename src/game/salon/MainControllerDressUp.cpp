@@ -98,10 +98,25 @@ bool MainControllerDressUp::PlaceAccessory(const Prefab& tmpl, const Sprites& it
         if (auto* box = go->GetComponent<BoxCollider2D>(); box && *sprite) box->size = (*sprite)->sizeInUnits();
     }
     go->transform()->SetParent(face, false);
-    const float a = Random::Range(kPlaceMin, kPlaceMax);
-    const float b = Random::Range(kPlaceMin, kPlaceMax);
-    go->transform()->SetLocalPosition({a, b, 0});
     go->transform()->SetLocalScale({1, 1, 1});
+    // Within the distance it is kept at, or the first tap on it would throw it away: the corner
+    // of the square reaches 2.83 from the face. Drawn again until it lands inside.
+    float limit = 0;
+    Transform* anchor = WorkingDrag::AnchorOf(*go, Controller(*this), limit);
+    for (int tries = 0;; ++tries) {
+        const float a = Random::Range(kPlaceMin, kPlaceMax);
+        const float b = Random::Range(kPlaceMin, kPlaceMax);
+        go->transform()->SetLocalPosition({a, b, 0});
+        if (!anchor || tries >= kPlaceTries) break;
+        if ((go->transform()->position().xy() - anchor->position().xy()).Length() <= limit * kPlaceMargin) break;
+    }
+    if (anchor) {
+        const Vec2 off = go->transform()->position().xy() - anchor->position().xy();
+        if (const float d = off.Length(); d > limit * kPlaceMargin) {  // only when every draw missed
+            const Vec2 in = anchor->position().xy() + off * (limit * kPlaceMargin / d);
+            go->transform()->SetPosition({in.x, in.y, go->transform()->position().z});
+        }
+    }
     go->AddComponent<WorkingDrag>();
     return true;
 }

@@ -62,6 +62,8 @@ public:
     static constexpr int kItems = 7;
     static constexpr int kBudget = 20;
     static constexpr float kPlaceMin = 0.1f, kPlaceMax = 2.0f;
+    static constexpr int kPlaceTries = 32;
+    static constexpr float kPlaceMargin = 0.98f;  // a little inside the limit, clear of rounding
     static constexpr float kPulseScale = 1.1f, kPulseTime = 0.3f, kPulseDelay = 3.0f;
 
 private:

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "game/flow/GameManager.h"
+#include "game/salon/HairInit.h"
 #include "game/salon/MainController.h"
 #include "game/salon/SalonLinks.h"
 #include "game/salon/WorkingDrag.h"
@@ -29,6 +32,13 @@ void MainController::GoBtn2_Click() {
 
     const int sel = GameManager::Instance().SelectedChar;
     GameObject* ch = sel >= 0 && sel < static_cast<int>(All_Char.size()) ? All_Char[static_cast<size_t>(sel)] : nullptr;
+    // The carried character is never switched off here, so its strands would not save on the
+    // way out: the finished look is kept now, as leaving any other way keeps it.
+    if (ch) {
+        std::vector<HairInit*> strands;
+        ch->GetComponentsInChildren<HairInit>(strands, true);
+        for (HairInit* strand : strands) strand->Save();
+    }
     if (ch && charParent) {
         ch->transform()->SetParent(charParent->transform());
         GameObject::DontDestroyOnLoad(charParent.get());

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteMesh.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -44,7 +45,14 @@ void WorkingDrag::Start() {
     Pos = transform()->localPosition();
 }
 
+Transform* WorkingDrag::AnchorOf(const GameObject& item, MainController& c, float& limit) {
+    const bool necklace = item.CompareTag("Necklace");
+    limit = necklace ? kNecklaceLimit : kFaceLimit;
+    return necklace ? salon::PlaceAnchor(c) : salon::FaceAnchor(c);
+}
+
 void WorkingDrag::OnPointerDown() {
+    if (thrown_) return;
     offset = transform()->position() - salon::PointerWorld();
     MainController* c = MainController::instance.get();
     if (IsShower() && c) {
@@ -61,6 +69,7 @@ void WorkingDrag::OnPointerDown() {
 }
 
 void WorkingDrag::OnPointerDrag() {
+    if (thrown_) return;
     const Vec3 p = salon::PointerWorld() + offset;
     MainController* c = MainController::instance.get();
     if (IsShower() && c) {
@@ -77,6 +86,7 @@ void WorkingDrag::OnPointerDrag() {
 }
 
 void WorkingDrag::OnPointerUp() {
+    if (thrown_) return;
     MainController* c = MainController::instance.get();
     if (c) salon::Stop(c->ShowerSound.get());
     if (IsShower()) {
@@ -87,12 +97,13 @@ void WorkingDrag::OnPointerUp() {
         std::snprintf(line, sizeof line, "Pos x : %g", static_cast<double>(transform()->position().x));
         Log::Info(line);
     } else if (c) {
-        const bool necklace = gameObject()->CompareTag("Necklace");
-        Transform* anchor = necklace ? salon::PlaceAnchor(*c) : salon::FaceAnchor(*c);
-        const float limit = necklace ? kNecklaceLimit : kFaceLimit;
-        if (anchor) {
+        float limit = 0;
+        if (Transform* anchor = AnchorOf(*gameObject(), *c, limit)) {
             Dis = (transform()->position().xy() - anchor->position().xy()).Length();
             if (Dis > limit) {
+                // Once only: a grab while it spins away would give the budget back again.
+                thrown_ = true;
+                if (auto* box = gameObject()->GetComponent<Collider2D>()) box->SetEnabled(false);
                 salon::GiveBackAccessory(*c);
                 tween::Rotate(transform(), {0, 0, 2024}, 0.28f, RotateMode::Fast);
                 GameObject* self = gameObject();

@@ -9,6 +9,8 @@
 namespace ws {
 
 class GameObject;
+class MainController;
+class Transform;
 
 // Drags its object with the finger: the shower (which then runs and trails the finger inside
 // its box) and the placed accessories (thrown away when dropped too far from their anchor).
@@ -32,6 +34,12 @@ public:
     static constexpr float kShowerMinY = 10.6f, kShowerMaxY = 11.5f;
     static constexpr float kFaceLimit = 2.5f, kNecklaceLimit = 1.5f;
 
+    // The anchor a placed item is measured against and the distance it is kept within: PlaceObj
+    // and 1.5 for a "Necklace", FaceObj and 2.5 otherwise. Null anchor without a controller.
+    static Transform* AnchorOf(const GameObject& item, MainController& c, float& limit);
+    // Being thrown away: it takes no more touches while it spins off.
+    bool thrown() const { return thrown_; }
+
     void Start() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
@@ -48,6 +56,7 @@ private:
 
     std::vector<Sub> down_, move_, up_;
     int nextId_ = 1;
+    bool thrown_ = false;
 };
 
 }  // namespace ws

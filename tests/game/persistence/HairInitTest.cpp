@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <memory>
 #include <string>
 
 #include "game/salon/HairInit.h"
 #include "game/salon/HairWorking.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/SpringManager.h"
 #include "platform/services/ColorUtility.h"
 #include "platform/render/SpriteMesh.h"
@@ -135,7 +138,7 @@ TEST(HairInit, ASavedStateComesBackByTheTable) {
         {"3.WorkingScene", "FF8800", "Curl1", kCurl1, 0, "FF8800FF"},
         {"2.CharacterSelection", "00FF00", "Curl2", kCurl2, 13, "00FF00FF"},
         {"5.FinalScene", "0000ff", "Braid", kBraid, 14, "0000FFFF"},
-        {"MiniGame", "123456", "Wavy", kPlain, 0, "123456FF"},
+        {"MiniGame", "123456", "Wavy", kCurl1, 0, "123456FF"},  // unknown: the default style
         {"3.WorkingScene", "12345G", "Braid", kBraid, 14, "112233FF"},  // malformed: the mesh keeps its colour
         {"3.WorkingScene", "", "Curl2", kCurl2, 13, "112233FF"},
         {"3.WorkingScene", "12345678", "Curl1", kCurl1, 0, "123456FF"},  // alpha is always 1
@@ -146,7 +149,7 @@ TEST(HairInit, ASavedStateComesBackByTheTable) {
         SaveState(0.35f, 200, -0.75f, 1.25f, r.color, r.tag);
         Strand s = w.Open(r.scene, {.startScale = {0.6f, 1, 2}});
         Transform* t = s.go->transform();
-        EXPECT_EQ(s.go->tag(), r.tag);
+        EXPECT_EQ(s.go->tag(), r.mesh == kCurl1 ? "Curl1" : r.tag);
         EXPECT_EQ(s.mesh->mesh, r.mesh);
         EXPECT_EQ(s.hair->counter1, r.counter);
         EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(s.mesh->color), r.shownColor);
@@ -164,11 +167,69 @@ TEST(HairInit, OnlyThePositionKeySaysAStateExists) {
     StrandWorld w;
     Prefs::SetFloat(kPrefix + "Pos_YVal", 2);
     Strand s = w.Open("3.WorkingScene");
-    EXPECT_EQ(s.go->tag(), "");  // the missing tag reads empty: no mesh change
-    EXPECT_EQ(s.mesh->mesh, kPlain);
-    EXPECT_FLOAT_EQ(s.go->transform()->localScale().y, 0);
+    // The missing tag reads empty and the missing scale 0: neither is a look the tools make, so
+    // both fall back to the strand's defaults; the missing x (0) is a fine position.
+    EXPECT_EQ(s.go->tag(), "Curl1");
+    EXPECT_EQ(s.mesh->mesh, kCurl1);
+    EXPECT_FLOAT_EQ(s.go->transform()->localScale().y, 0.9f);
+    EXPECT_FLOAT_EQ(s.go->transform()->localPosition().x, 0);
     EXPECT_FLOAT_EQ(s.go->transform()->localPosition().y, 2);
     EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(s.mesh->color), "112233FF");
+}
+
+// A damaged value falls back to the strand's default for that value alone, with a log line,
+// and the next save writes the good value back.
+TEST(HairInit, DamagedSavedValuesFallBackToTheStrandsDefaults) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* what;
+        const char* suffix;
+        float value;
+    };
+    const Row rows[] = {
+        {"NaN scale", "Scale_YVal", nan},   {"infinite scale", "Scale_YVal", inf}, {"zero scale", "Scale_YVal", 0},
+        {"negative scale", "Scale_YVal", -1}, {"huge scale", "Scale_YVal", 1e9f}, {"NaN angle", "Rot_ZVal", nan},
+        {"huge angle", "Rot_ZVal", -1e30f}, {"infinite x", "Pos_XVal", -inf},   {"far x", "Pos_XVal", 5000},
+        {"NaN y", "Pos_YVal", nan},         {"far y", "Pos_YVal", -1e7f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        StrandWorld w;
+        SaveState(0.35f, 200, -0.75f, 1.25f, "FF8800", "Braid");
+        Prefs::SetFloat(kPrefix + r.suffix, r.value);
+        int warnings = 0;
+        const int hook = Log::AddHook([&](const std::string& line, const std::string&, LogType type) {
+            if (type == LogType::Warning && line.find(kPrefix + r.suffix) != std::string::npos) ++warnings;
+        });
+        Strand s = w.Open("3.WorkingScene");
+        Log::RemoveHook(hook);
+        EXPECT_EQ(warnings, 1);
+        Transform* t = s.go->transform();
+        const std::string bad = r.suffix;
+        EXPECT_FLOAT_EQ(t->localScale().y, bad == "Scale_YVal" ? 0.9f : 0.35f);
+        EXPECT_NEAR(t->localEulerAngles().z, bad == "Rot_ZVal" ? 15 : 200, 1e-3);
+        EXPECT_FLOAT_EQ(t->localPosition().x, bad == "Pos_XVal" ? 0.25f : -0.75f);
+        EXPECT_FLOAT_EQ(t->localPosition().y, bad == "Pos_YVal" ? -0.5f : 1.25f);
+        EXPECT_EQ(s.go->tag(), "Braid");
+        EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(s.mesh->color), "FF8800FF");
+        w.Leave();
+        const float saved = Prefs::GetFloat(kPrefix + r.suffix, -99);
+        EXPECT_TRUE(std::isfinite(saved) && std::abs(saved) < 400) << "the good value is saved back: " << saved;
+    }
+}
+
+TEST(HairInit, AnUnknownSavedStyleFallsBackToTheDefaultStyle) {
+    for (const char* tag : {"Wavy", "", "curl1", "Braid "}) {
+        SCOPED_TRACE(std::string("\"") + tag + "\"");
+        StrandWorld w;
+        SaveState(0.5f, 0, 0, 0, "FFFFFF", tag);
+        Strand s = w.Open("3.WorkingScene");
+        EXPECT_EQ(s.go->tag(), "Curl1");
+        EXPECT_EQ(s.mesh->mesh, kCurl1);
+        EXPECT_EQ(s.hair->counter1, 0);
+        // Still styleable: the next curl step finds its frames.
+        EXPECT_FLOAT_EQ(s.go->transform()->localScale().y, 0.5f);
+    }
 }
 
 TEST(HairInit, LeavingTheSalonSavesTheSixValues) {
@@ -208,15 +269,22 @@ TEST(HairInit, AStrandSwitchedOffInTheSalonSavesAtOnce) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat(kPrefix + "Pos_YVal", -1), 0.125f);
 }
 
-// The saved angle is the world one; it comes back as the local one.
-TEST(HairInit, UnderTurnedParentsTheWorldAngleComesBackAsTheLocalAngle) {
+// The saved angle is the world one, and the world angle is what comes back: under tilted
+// parents the strand does not turn further on every visit.
+TEST(HairInit, UnderTurnedParentsTheWorldAngleComesBack) {
     StrandWorld w;
     Strand s = w.Open("3.WorkingScene", {.groupAngle = 30, .nodeAngle = 20});
     s.go->transform()->SetLocalEulerAngles({0, 0, 10});
     ASSERT_NEAR(s.go->transform()->eulerAngles().z, 60, 1e-3);
     w.Leave();
-    Strand again = w.Open("2.CharacterSelection");
-    EXPECT_NEAR(again.go->transform()->localEulerAngles().z, 60, 1e-3);
+    EXPECT_NEAR(Prefs::GetFloat(kPrefix + "Rot_ZVal", -1), 60, 1e-3);
+    // The next visit, under the same pose: exactly where it was, not 50 degrees further.
+    Strand again = w.Open("2.CharacterSelection", {.groupAngle = 30, .nodeAngle = 20});
+    EXPECT_NEAR(again.go->transform()->eulerAngles().z, 60, 1e-3);
+    EXPECT_NEAR(again.go->transform()->localEulerAngles().z, 10, 1e-3);
+    // Another pose of the parents: the strand still points where it pointed.
+    Strand tilted = w.Open("5.FinalScene", {.groupAngle = -15});
+    EXPECT_NEAR(tilted.go->transform()->eulerAngles().z, 60, 1e-3);
 }
 
 TEST(HairInit, TheSpringCheckRunsOutsideTheSelection) {

@@ -99,7 +99,8 @@ TEST(MainController, ColoursCountAndEveryThirdPickReacts) {
     EXPECT_EQ(c.SoundCount, 2) << "reacted on the third pick, then two more";
 }
 
-TEST(MainController, ReleaseStopsEveryToolSoundButTheComb) {
+// The comb's too: a lifted finger combs nothing (its contact rule is in ToolMendsTest).
+TEST(MainController, ReleaseStopsEveryToolSound) {
     Salon s;
     MainController& c = s.c();
     std::vector<AudioSource*> tools = {c.TrimmerSound, c.SpraySound, c.ToolsSound, c.GrowerSound,
@@ -111,7 +112,7 @@ TEST(MainController, ReleaseStopsEveryToolSoundButTheComb) {
     s.Up({0, 5});
     s.Frames(1);
     for (AudioSource* a : tools) EXPECT_FALSE(a->isPlaying()) << a->clip.get();
-    EXPECT_TRUE(c.CombSound->isPlaying());
+    EXPECT_FALSE(c.CombSound->isPlaying());
 }
 
 TEST(MainController, PressPlaysTheArmedToolsSound) {
