@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/screens/SelectionObj.h"
-#include "game/screens/TotalVideoS_Check.h"
+#include "game/screens/VideoLockHandle.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,6 +13,7 @@
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SelectionCharacters.h"
+#include "scenes/SelectionLockPanel.h"
 #include "ui/BtnAnim.h"
 
 namespace ws {
@@ -26,14 +27,17 @@ constexpr const char* kIconFolders[12] = {"cat",  "cow",   "dog",   "elephant", 
 const std::vector<int> kRightChars = {0, 2, 3, 10, 11, 6};
 const std::vector<int> kLeftChars = {4, 1, 7, 9, 8, 5};
 
-// The lock overlays by slot; slots 3, 4 and 6 are also opened by achievement marks.
+// The lock overlays by slot; slots 3, 4 and 6 also open by achievement marks, 2 and 5 stay
+// empty. The unicorn and the squirrel open by videos only; the hippo, the llama and the panda
+// by their achievement or, for a child who cannot reach it, five videos. Everyone else, and the
+// tiger on the menu, is free from the first visit.
 struct Lock {
-    int character;
+    int character;  // -1: an empty slot
     const char* name;  // keys its watched-video counter
     int videos;
 };
-const Lock kLocks[] = {{11, "UnicornLock", 3}, {10, "TigerLock", 2}, {9, "SquirrelLock", 2}, {5, "HipoLock", 3},
-                       {6, "LlamaLock", 3},    {7, "MouseLock", 1},  {8, "PandaLock", 3}};
+const Lock kLocks[] = {{11, "UnicornLock", 3}, {9, "SquirrelLock", 2}, {-1, "", 0}, {5, "HipoLock", 5},
+                       {6, "LlamaLock", 5},    {-1, "", 0},          {8, "PandaLock", 5}};
 
 constexpr Vec2 kGroupSize{520, 600};
 constexpr Vec2 kIconSize{150, 150};
@@ -96,13 +100,6 @@ void BuildSelectionScene() {
         sel->All_RIcons.push_back(SetIcon(canvas, k, kRightChars[static_cast<size_t>(k)], false, {390, -560}));
         sel->All_LIcons.push_back(SetIcon(canvas, k, kLeftChars[static_cast<size_t>(k)], true, {-390, 700}));
     }
-    for (const Lock& lock : kLocks) {
-        Image* veil = UiImage(lock.name, pick[lock.character]->transform(), "art/selection/lock_overlay.png", {0, -40},
-                              {240, 240});
-        veil->gameObject()->AddComponent<TotalVideoS_Check>()->TotalNum = lock.videos;
-        pick[lock.character]->SetInteractable(false);
-        sel->AllChar.push_back(veil->gameObject());
-    }
     PlaceSelectionCharacters(rights, lefts, kRightChars, kLeftChars, 0.7f);
 
     Button* back = UiButton("LeftArrow", canvas, "art/selection/arrow_left.png", {-440, 80}, {160, 160},
@@ -120,6 +117,18 @@ void BuildSelectionScene() {
     AchievementPieces pieces = AddAchievementPieces(canvas, "2.CharacterSelection");
     sel->AchPanel = pieces.listPanel;
     BindAchievementsButton(pieces, "SelectionObj.AchClick", [sel] { sel->AchClick(); });
+
+    // Last on the canvas: the open panel lies over everything else.
+    std::vector<std::pair<std::string, std::string>> faces;
+    for (const Lock& lock : kLocks)
+        if (lock.character >= 0) faces.emplace_back(lock.name, IconAsset(lock.character));
+    VideoLockHandle* panel = lockpanel::Build(canvas, faces);
+    for (const Lock& lock : kLocks) {
+        sel->AllChar.push_back(lock.character < 0 ? nullptr
+                                                  : lockpanel::AddLock(panel, pick[lock.character]->gameObject(), lock.name,
+                                                                       "Chars", lock.videos,
+                                                                       lockpanel::LockKind::CountsVideos, 240));
+    }
 }
 
 }  // namespace ws

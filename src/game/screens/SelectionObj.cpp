@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ads/AssignAdIds_ZPK.h"
+#include "services/ads/RewardVideoAdCaller_ZPK.h"
 
 namespace ws {
 
@@ -59,10 +60,7 @@ void SelectionObj::EvaluateLocks() {
 }
 
 void SelectionObj::Unlock(GameObject* overlay) {
-    if (!overlay) return;
-    if (Transform* parent = overlay->transform()->parent())
-        if (auto* b = parent->gameObject()->GetComponent<Button>()) b->SetInteractable(true);
-    overlay->SetActive(false);
+    if (overlay) RewardVideoAdCaller_ZPK::UnlockItem(overlay);
 }
 
 void SelectionObj::SetBadge(Image* icon, bool on) {

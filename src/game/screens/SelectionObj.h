@@ -21,7 +21,7 @@ public:
     std::vector<Ref<Button>> ArrowsBtn;
     std::vector<Ref<RectTransform>> Right_Sets;
     std::vector<Ref<RectTransform>> Left_Sets;
-    std::vector<GameObject*> AllChar;  // lock overlays by slot; 3, 4 and 6 open by achievements
+    std::vector<GameObject*> AllChar;  // lock overlays by slot (empty slots allowed); 3, 4 and 6 open by achievements
     std::vector<Ref<Image>> All_RIcons;
     std::vector<Ref<Image>> All_LIcons;
     GameObject* AchPanel = nullptr;
@@ -35,10 +35,8 @@ public:
     void MiniGameClick();
     void AchClick();
 
-    // Opens a lock overlay: its button takes taps again and the overlay goes.
-    static void Unlock(GameObject* overlay);
-
 private:
+    static void Unlock(GameObject* overlay);  // an empty slot is skipped
     Task OnRightArrow();
     Task OnLeftArrow();
     Task Step(int direction);  // the jump out, the set change and the jump in

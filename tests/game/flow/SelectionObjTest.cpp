@@ -22,7 +22,7 @@ protected:
     // The overlay is up and its button takes no taps (its set need not be on screen).
     static bool Locked(SelectionObj* sel, const std::string& lock) {
         for (GameObject* go : sel->AllChar) {
-            if (go->name() != lock) continue;
+            if (!go || go->name() != lock) continue;
             auto* button = go->transform()->parent()->gameObject()->GetComponent<Button>();
             EXPECT_EQ(go->activeSelf(), !button->interactable()) << lock;
             return go->activeSelf();
@@ -74,8 +74,9 @@ TEST_F(Selection, LocksOpenByWatchedVideosOrAchievementMarks) {
         bool locked;
     } cases[] = {
         {"nothing earned", [] {}, "PandaLock", true},
-        {"videos below the need", [] { Prefs::SetInt("TigerLockV", 1); }, "TigerLock", true},
-        {"videos at the need", [] { Prefs::SetInt("TigerLockV", 2); }, "TigerLock", false},
+        {"videos below the need", [] { Prefs::SetInt("SquirrelLockV", 1); }, "SquirrelLock", true},
+        {"videos at the need", [] { Prefs::SetInt("SquirrelLockV", 2); }, "SquirrelLock", false},
+        {"videos above the need", [] { Prefs::SetInt("UnicornLockV", 4); }, "UnicornLock", false},
         {"Game Win at 40", [] { Prefs::SetFloat(keys::kGameWin, 40); }, "LlamaLock", true},
         {"Game Win at 50", [] { Prefs::SetFloat(keys::kGameWin, 50); }, "LlamaLock", false},
         {"All Tools at 60", [] { Prefs::SetFloat(keys::kAllTools, 60); }, "PandaLock", false},
@@ -87,6 +88,18 @@ TEST_F(Selection, LocksOpenByWatchedVideosOrAchievementMarks) {
         ASSERT_NE(sel, nullptr);
         EXPECT_EQ(Locked(sel, c.lock), c.locked) << c.what;
     }
+}
+
+TEST_F(Selection, AnAchievementCharacterAlsoOpensByFiveVideosWithoutItsBadge) {
+    Prefs::SetInt("PandaLockV", 4);
+    SelectionObj* sel = Open();
+    ASSERT_NE(sel, nullptr);
+    EXPECT_TRUE(Locked(sel, "PandaLock")) << "one video short";
+    Prefs::SetInt("PandaLockV", 5);
+    sel = Open();
+    EXPECT_FALSE(Locked(sel, "PandaLock"));
+    EXPECT_FALSE(sel->All_LIcons[4]->transform()->GetChild(2)->gameObject()->activeSelf()) << "the badge is the mark's";
+    EXPECT_EQ(keys::Pandaa.Get(), 0);
 }
 
 TEST_F(Selection, AnEarnedCharactersBadgeShowsOnceAndGoesWhenItsSetArrives) {
