@@ -21,7 +21,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TexturePreparer.h"
+#include "platform/services/GallerySaver.h"
 #include "platform/services/Settings.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/services/Toast.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/TweenService.h"
@@ -74,6 +77,21 @@ int Play(const Options& opt, Script* script) {
     if (!settings.Load(opt.settings.empty() ? assets + "/settings.json" : opt.settings, assets, &error))
         return SetupError(error);
     Settings::SetCurrent(&settings);
+
+    // Headless runs keep their gallery inside the data folder, never in the user's pictures.
+    DesktopGallerySaver gallery(opt.headless ? data + "/Pictures" : DesktopGallerySaver::DefaultPicturesDir());
+    DesktopShareSheet shareSheet(settings.productName(), !opt.headless);
+    DesktopToast toast;
+    GallerySaver::SetCurrent(&gallery);
+    ShareSheet::SetCurrent(&shareSheet);
+    Toast::SetCurrent(&toast);
+    struct ServicesReset {
+        ~ServicesReset() {
+            GallerySaver::SetCurrent(nullptr);
+            ShareSheet::SetCurrent(nullptr);
+            Toast::SetCurrent(nullptr);
+        }
+    } servicesReset;
 
     Preferences prefs;
     if (!prefs.Open(DataFolder::PathOf("preferences.sqlite3"), &error))
