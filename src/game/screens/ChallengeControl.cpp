@@ -18,7 +18,7 @@ void MarkFound(Button* spot) {
     if (!spot) return;
     spot->SetInteractable(false);
     const auto& kids = spot->transform()->children();
-    if (!kids.empty()) tween::Scale(kids.front(), 1.0f, 0.2f);
+    if (!kids.empty()) tween::Scale(kids.front(), 1.0f, 0.2f).SetEase(Ease::OutBack);
 }
 
 }  // namespace

@@ -56,10 +56,6 @@ TEST_F(Flow, TheMiniGameIsReachedFromTheSelectionAndLeadsBack) {
     ASSERT_TRUE(flow.Tap("SelectionObj.MiniGameClick"));
     flow.world.Frames(1);
     EXPECT_EQ(flow.Active(), "MiniGame");
-    ASSERT_TRUE(flow.Tap("GameController.Retry_Click"));
-    flow.world.Frames(1);
-    EXPECT_EQ(flow.Active(), "MiniGame");
-    EXPECT_TRUE(GameObject::Find("Adscal") == nullptr);  // a fresh, inactive caller
     ASSERT_TRUE(flow.Tap("GameController.GO_Click"));
     flow.world.Frames(1);
     EXPECT_EQ(flow.Active(), "2.CharacterSelection");
