@@ -25,6 +25,7 @@
 #include "platform/services/Settings.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/Toast.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/TweenService.h"
@@ -85,11 +86,15 @@ int Play(const Options& opt, Script* script) {
     GallerySaver::SetCurrent(&gallery);
     ShareSheet::SetCurrent(&shareSheet);
     Toast::SetCurrent(&toast);
+    // Only a person playing in a window gets a browser; scripted and headless runs log the address.
+    DesktopUrlOpener browser;
+    if (!opt.headless && !script) UrlOpener::SetCurrent(&browser);
     struct ServicesReset {
         ~ServicesReset() {
             GallerySaver::SetCurrent(nullptr);
             ShareSheet::SetCurrent(nullptr);
             Toast::SetCurrent(nullptr);
+            UrlOpener::SetCurrent(nullptr);
         }
     } servicesReset;
 
