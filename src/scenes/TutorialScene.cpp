@@ -49,12 +49,12 @@ void BuildTutorialScene() {
     tut->TuiTax = tip_text->transform();
     // The same words as a picture, under them at the left and going with them: the dryer icon
     // and a hand tapping it.
-    RectTransform* picture = flowbuild::UiObject("TuiPicture", tip_text->transform(), {-330, -150}, {300, 200});
-    flowbuild::UiImage("TuiDryer", picture, "art/salon/tool_dryer.png", {0, 0}, {150, 150});
-    const Vec2 smallTip = tip * 0.6f;
-    Image* hand = flowbuild::UiImage("TuiHand", picture, "art/splash/tap_hand.png", Vec2{70, -60} - smallTip, handSize * 0.6f);
+    RectTransform* picture = flowbuild::UiObject("TuiPicture", tip_text->transform(), {-340, -190}, {300, 240});
+    flowbuild::UiImage("TuiDryer", picture, "art/salon/tool_dryer.png", {0, 0}, {190, 190});
+    const Vec2 smallTip = tip * 0.75f;
+    Image* hand = flowbuild::UiImage("TuiHand", picture, "art/splash/tap_hand.png", Vec2{85, -75} - smallTip, handSize * 0.75f);
     tut->TuiHand = hand->gameObject()->GetTransform<RectTransform>();
-    tut->TuiHandTap = Vec2{25, -20} - smallTip;
+    tut->TuiHandTap = Vec2{30, -25} - smallTip;
     Text* praise = flowbuild::UiText("WeldoneTex", parts.canvas, "Well done!", {0, 820}, {900, 140}, 96);
     praise->transform()->SetLocalScale({0, 0, 0});
     tut->WeldoneTex = praise->transform();

@@ -1,6 +1,6 @@
 # A styled look survives leaving the salon and a restart: the first run styles the fox and goes
 # home, the second, on the same data folder, must show every fox strand in the selection as the
-# salon left it (the angle there is the salon's world angle, kept as the local one).
+# salon left it (the angle there is the salon's world angle, which at rest is also the local one).
 #   SALON, ASSETS, WORK, STYLE (script), SHOW (script)
 set(SCRIPTS "${STYLE}|${SHOW}")
 include(${CMAKE_CURRENT_LIST_DIR}/../tools/run_sequence.cmake)
