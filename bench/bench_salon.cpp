@@ -13,6 +13,7 @@
 #include "game/salon/MainController.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -35,7 +36,7 @@ namespace {
 struct Salon {
     explicit Salon(bool draw, bool hair) {
         TextureCache::SetRoot(WS_BUILD_DIR "/assets");
-        AudioClip::SetRoot(WS_BUILD_DIR "/assets");
+        Assets::SetRoot(WS_BUILD_DIR "/assets");
         prefs.OpenInMemory();
         Preferences::SetCurrent(&prefs);
         GameManager::Instance().SelectedChar = 0;

@@ -13,6 +13,7 @@
 #include "app/ScriptDriver.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -51,6 +52,12 @@ std::string DefaultAssetsDir(const char* argv0) {
     return (exe.parent_path() / "assets").string();
 }
 
+std::string AbsolutePath(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(dir, ec);
+    return ec ? dir : p.lexically_normal().string();
+}
+
 struct SdlSession {
     explicit SdlSession(bool headless) {
         if (headless) {
@@ -71,11 +78,13 @@ int Play(const Options& opt, Script* script) {
     DataFolder::SetRoot(data);
     if (!Log::SetFile(DataFolder::PathOf("salon.log"))) return SetupError("cannot write the log in " + data);
 
-    const std::string assets = opt.assetsDir.empty() ? DefaultAssetsDir(nullptr) : opt.assetsDir;
-    if (!Files::Exists(assets + "/fonts/Rounded.ttf"))
+    // Every asset is looked up in this one folder, whatever the working folder.
+    Assets::SetRoot(AbsolutePath(opt.assetsDir.empty() ? DefaultAssetsDir(nullptr) : opt.assetsDir));
+    const std::string assets = Assets::Root();
+    if (!Files::Exists(Assets::Path("fonts/Rounded.ttf")))
         return SetupError("no assets folder at " + assets + " (fonts/Rounded.ttf is missing); give one with --assets");
     Settings settings;
-    if (!settings.Load(opt.settings.empty() ? assets + "/settings.json" : opt.settings, assets, &error))
+    if (!settings.Load(opt.settings.empty() ? Assets::Path("settings.json") : opt.settings, assets, &error))
         return SetupError(error);
     Settings::SetCurrent(&settings);
 
@@ -103,8 +112,6 @@ int Play(const Options& opt, Script* script) {
         return SetupError("cannot open the preferences in " + data + ": " + error);
     Preferences::SetCurrent(&prefs);
 
-    TextureCache::SetRoot(assets);
-    Text::SetFontPath(assets + "/fonts/Rounded.ttf");
 
     SdlSession sdl(opt.headless);
     if (!sdl.ok) return SetupError(std::string("cannot start SDL: ") + SDL_GetError());

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 #include "platform/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +110,7 @@ std::vector<NamedAsset> PicturesInArtData(const std::string& artDir, const std::
 std::vector<std::string> CheckAssets(const std::vector<NamedAsset>& assets, const std::string& assetsDir) {
     std::vector<std::string> faults;
     std::set<std::string> seen;
-    AudioClip::SetRoot(assetsDir);
+    Assets::SetRoot(assetsDir);
     for (const auto& a : assets) {
         if (!seen.insert(a.asset + "|" + a.where).second) continue;
         if (a.where.ends_with("(not JSON)")) {

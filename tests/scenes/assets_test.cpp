@@ -16,6 +16,7 @@
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -80,7 +81,7 @@ struct Presentation {
     explicit Presentation(Engine& e, int w = 540, int h = 960) : engine(e) {
         TextureCache::SetRoot(kAssets);
         TextureCache::Clear();
-        AudioClip::SetRoot(kAssets);
+        Assets::SetRoot(kAssets);
         AudioClip::ClearCache();
         Text::SetFontPath(kAssets + "/fonts/Rounded.ttf");
         std::string error;
@@ -159,7 +160,7 @@ TEST(Assets, CheckerNamesEachBadFileAndWhoNamesIt) {
         EXPECT_NE(faults[0].find(c.asset + " (named in src/a.cpp:7)"), std::string::npos) << faults[0];
         EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
     }
-    AudioClip::SetRoot(kAssets);
+    Assets::SetRoot(kAssets);
     AudioClip::ClearCache();
 }
 

@@ -8,22 +8,24 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 
 namespace ws {
 namespace {
 
-std::string& RootDir() {
-    static std::string root = "assets";
-    return root;
-}
 std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
 }
 std::set<std::string>& Failed() {
     static std::set<std::string> failed;
+    static uint64_t generation = Assets::Generation();
+    if (generation != Assets::Generation()) {
+        generation = Assets::Generation();
+        failed.clear();  // another folder may hold what the last one lacked
+    }
     return failed;
 }
 
@@ -87,9 +89,6 @@ AudioClip::~AudioClip() {
     audio_detail::UnregisterClip(this);
 }
 
-void AudioClip::SetRoot(std::string dir) { RootDir() = std::move(dir); }
-const std::string& AudioClip::Root() { return RootDir(); }
-
 void AudioClip::ClearCache() {
     Cache().clear();
     Failed().clear();
@@ -112,7 +111,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string by
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
     if (auto it = Cache().find(assetName); it != Cache().end()) return it->second;
     if (Failed().count(assetName)) return nullptr;
-    const std::string path = !assetName.empty() && assetName[0] == '/' ? assetName : RootDir() + "/" + assetName;
+    const std::string path = Assets::Path(assetName);
     auto bytes = Files::Read(path);
     if (!bytes) {
         Failed().insert(assetName);

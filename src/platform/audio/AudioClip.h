@@ -16,13 +16,11 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // Relative to the assets folder ("sounds/click1.ogg"); shared by name. Null with
-    // "Missing asset: <path>" (or a damaged-file error) logged once per name.
+    // Relative to the assets folder (Assets::Root: "sounds/click1.ogg"); shared by name. Null
+    // with "Missing asset: <path>" (or a damaged-file error) logged once per name.
     static std::shared_ptr<AudioClip> Load(const std::string& assetName);
     // From file bytes; null when they are not a WAV or OGG Vorbis sound.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, std::string bytes);
-    static void SetRoot(std::string dir);  // "assets" until set
-    static const std::string& Root();
     static void ClearCache();
 
     const std::string& name() const { return name_; }

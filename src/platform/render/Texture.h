@@ -59,7 +59,7 @@ private:
 // Textures by asset name, shared while referenced. ReleaseUnused drops what only the cache holds.
 class TextureCache {
 public:
-    // The assets folder that asset names are relative to ("assets" until set).
+    // The assets folder (Assets::SetRoot and Assets::Root: one folder for every kind of asset).
     static void SetRoot(std::string dir);
     static std::string Root();
     // Path relative to the assets folder, e.g. "art/salon/backdrop.png". Null when missing or

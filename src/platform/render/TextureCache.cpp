@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct CacheState {
     std::mutex mutex;
-    std::string root = "assets";
+    uint64_t generation = Assets::Generation();  // of the root the failures were met under
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
     std::set<std::string> failed;  // reported once; not retried until Clear
 };
@@ -24,11 +25,6 @@ CacheState& State() {
     return s;
 }
 
-std::string Resolve(const std::string& root, const std::string& name) {
-    if (root.empty() || std::filesystem::path(name).is_absolute()) return name;
-    return root + "/" + name;
-}
-
 // Decodes outside the lock so a loader thread never stalls the frame.
 std::shared_ptr<Texture> Fetch(const std::string& name) {
     CacheState& s = State();
@@ -36,8 +32,12 @@ std::shared_ptr<Texture> Fetch(const std::string& name) {
     {
         std::lock_guard lock(s.mutex);
         if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;
+        if (s.generation != Assets::Generation()) {
+            s.generation = Assets::Generation();
+            s.failed.clear();  // another folder may hold what the last one lacked
+        }
         if (s.failed.count(name)) return nullptr;
-        path = Resolve(s.root, name);
+        path = Assets::Path(name);
     }
     std::shared_ptr<Texture> tex;
     std::error_code ec;
@@ -60,16 +60,9 @@ std::shared_ptr<Texture> Fetch(const std::string& name) {
 
 }  // namespace
 
-void TextureCache::SetRoot(std::string dir) {
-    std::lock_guard lock(State().mutex);
-    State().root = std::move(dir);
-    State().failed.clear();
-}
+void TextureCache::SetRoot(std::string dir) { Assets::SetRoot(std::move(dir)); }
 
-std::string TextureCache::Root() {
-    std::lock_guard lock(State().mutex);
-    return State().root;
-}
+std::string TextureCache::Root() { return Assets::Root(); }
 
 std::shared_ptr<Texture> TextureCache::Get(const std::string& assetName) { return Fetch(assetName); }
 

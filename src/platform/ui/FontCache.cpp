@@ -4,13 +4,17 @@
 
 #include <map>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
 namespace ws::FontCache {
 namespace {
 
+constexpr const char* kBundledFont = "fonts/Rounded.ttf";
+
 struct State {
-    std::string path = "assets/fonts/Rounded.ttf";
+    std::string path;    // empty: the bundled font in the assets folder
+    std::string opened;  // the file the open fonts came from
     std::map<int, TTF_Font*> fonts;
     bool failed = false;
     bool ttfReady = false;
@@ -35,7 +39,10 @@ void SetPath(std::string path) {
     s.path = std::move(path);
 }
 
-const std::string& Path() { return state().path; }
+std::string Path() {
+    const State& s = state();
+    return s.path.empty() ? Assets::Path(kBundledFont) : s.path;
+}
 
 void Clear() {
     State& s = state();
@@ -46,6 +53,11 @@ void Clear() {
 
 TTF_Font* Get(int pixelSize) {
     State& s = state();
+    // The assets folder may have moved since the fonts were opened.
+    if (std::string path = Path(); path != s.opened) {
+        Clear();
+        s.opened = std::move(path);
+    }
     if (s.failed) return nullptr;
     if (auto it = s.fonts.find(pixelSize); it != s.fonts.end()) return it->second;
     if (!s.ttfReady) {
@@ -56,9 +68,9 @@ TTF_Font* Get(int pixelSize) {
         }
         s.ttfReady = true;
     }
-    TTF_Font* font = TTF_OpenFont(s.path.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(s.opened.c_str(), pixelSize);
     if (!font) {
-        Log::Error("Text: cannot open the font " + s.path + ": " + TTF_GetError() + "; texts are not drawn");
+        Log::Error("Text: cannot open the font " + s.opened + ": " + TTF_GetError() + "; texts are not drawn");
         s.failed = true;
         return nullptr;
     }

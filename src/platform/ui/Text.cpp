@@ -22,7 +22,7 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 midd
 Text::~Text() = default;
 
 void Text::SetFontPath(std::string path) { FontCache::SetPath(std::move(path)); }
-const std::string& Text::fontPath() { return FontCache::Path(); }
+std::string Text::fontPath() { return FontCache::Path(); }
 
 void Text::SetText(std::string t) { text_ = std::move(t); }
 void Text::SetFontSize(int s) { fontSize_ = s; }

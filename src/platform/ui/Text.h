@@ -24,10 +24,10 @@ public:
     void DrawUi(DrawList& list, const Canvas& canvas, int order) override;
     ~Text() override;
 
-    // The font every text uses (the bundled one by default, "assets/fonts/Rounded.ttf" from the
-    // working folder); set by the program once it knows where its assets are.
+    // The font every text uses: by default (or given an empty path) the bundled
+    // "fonts/Rounded.ttf" of the assets folder.
     static void SetFontPath(std::string path);
-    static const std::string& fontPath();
+    static std::string fontPath();
 
     // How many times this text was rasterised (it should be once per change).
     int rasterCount() const { return rasterCount_; }

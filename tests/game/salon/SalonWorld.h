@@ -8,6 +8,7 @@
 #include "game/salon/MainController.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/ColliderPointer.h"
@@ -27,7 +28,7 @@ public:
         GameManager::Instance().SelectedChar = selected;
         Screen::Set(540, 960, 0, 0, 540, 960);
         TextureCache::SetRoot(WS_BUILD_DIR "/assets");
-        AudioClip::SetRoot(WS_BUILD_DIR "/assets");
+        Assets::SetRoot(WS_BUILD_DIR "/assets");
         Engine& e = world.engine();
         e.AddSystem(&input);
         e.AddSystem(&physics);

@@ -6,6 +6,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -47,7 +48,7 @@ protected:
         Files::Write(dir_ + "/long.wav", Wav(1.0f));
         Files::Write(dir_ + "/short.wav", Wav(0.25f));
         Files::Write(dir_ + "/broken.wav", "RIFF not really a sound");
-        AudioClip::SetRoot(dir_);
+        Assets::SetRoot(dir_);
         AudioClip::ClearCache();
         AudioListener::SetPause(false);
         AudioListener::SetVolume(1);
@@ -55,7 +56,7 @@ protected:
     void TearDown() override {
         AudioListener::SetPause(false);
         AudioClip::ClearCache();
-        AudioClip::SetRoot("assets");
+        Assets::SetRoot("assets");
     }
     AudioSource* Source(const char* clipName) {
         auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
@@ -158,7 +159,7 @@ TEST_F(AudioTest, MissingOrDamagedClipIsNullWithOneError) {
 }
 
 TEST_F(AudioTest, OggLengthComesFromItsHeaders) {
-    AudioClip::SetRoot(std::string(WS_SOURCE_DIR) + "/assets");
+    Assets::SetRoot(std::string(WS_SOURCE_DIR) + "/assets");
     auto click = AudioClip::Load("sounds/click1.ogg");
     ASSERT_TRUE(click);
     EXPECT_EQ(click->frequency(), 22050);

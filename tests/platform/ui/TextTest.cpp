@@ -23,7 +23,7 @@ struct TextScene : ::testing::Test {
             text->SetText("Hello");
         });
     }
-    void TearDown() override { Text::SetFontPath("assets/fonts/Rounded.ttf"); }
+    void TearDown() override { Text::SetFontPath(""); }
     void Draw() {
         list.Clear();
         text->DrawUi(list, *ui.canvas, 0);

@@ -1,0 +1,20 @@
+# The program as an installed game meets it: started from a folder of its own, not the build's.
+if(TARGET salon)
+  set(WS_RT_DIR ${CMAKE_CURRENT_LIST_DIR})
+  get_filename_component(WS_RT_DEMO ${CMAKE_CURRENT_LIST_DIR}/../../assets/demo/visit.script ABSOLUTE)
+  # name, wanted exit status, arguments ("|"-separated), then -D options for run_salon.cmake
+  function(ws_runtime_e2e name rc args)
+    add_test(NAME e2e.runtime.${name}
+      COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DWORK=${CMAKE_BINARY_DIR}/e2e-work/runtime-${name}
+        "-DARGS=${args}" -DEXPECT_RC=${rc} ${ARGN} -P ${WS_RT_DIR}/tools/run_salon.cmake)
+    set_tests_properties(e2e.runtime.${name} PROPERTIES TIMEOUT 180 LABELS e2e)
+  endfunction()
+
+  # Every sound, picture and font of a whole visit is found, with the assets named or not.
+  ws_runtime_e2e(elsewhere_with_assets 0
+    "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DEMO}"
+    -DFROM=elsewhere "-DREJECT_OUT=Missing asset|Damaged sound|cannot open the font")
+  ws_runtime_e2e(elsewhere_default_assets 0
+    "--headless|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DEMO}"
+    -DFROM=elsewhere "-DREJECT_OUT=Missing asset|Damaged sound|cannot open the font")
+endif()
