@@ -109,7 +109,7 @@ int Play(const Options& opt, Script* script) {
 
     Preferences prefs;
     if (!prefs.Open(DataFolder::PathOf("preferences.sqlite3"), &error))
-        return SetupError("cannot open the preferences in " + data + ": " + error);
+        return SetupError(error);
     Preferences::SetCurrent(&prefs);
 
 

@@ -18,3 +18,9 @@ if(TARGET salon)
     "--headless|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DEMO}"
     -DFROM=elsewhere "-DREJECT_OUT=Missing asset|Damaged sound|cannot open the font")
 endif()
+if(TARGET salon)
+  add_test(NAME e2e.runtime.readonly_prefs
+    COMMAND sh ${WS_RT_DIR}/runtime/readonly_prefs.sh $<TARGET_FILE:salon> ${CMAKE_BINARY_DIR}/assets
+      ${CMAKE_BINARY_DIR}/e2e-work/runtime-readonly_prefs ${WS_RT_DIR}/unresolved.script)
+  set_tests_properties(e2e.runtime.readonly_prefs PROPERTIES TIMEOUT 60 LABELS e2e)
+endif()

@@ -36,6 +36,7 @@ void Preferences::Close() {
     if (!Commit() && !dirty_.empty())
         Log::Error("Preferences: " + std::to_string(dirty_.size()) + " unsaved values lost on close (" + path_ + ")");
     CloseDb();
+    commitFailing_ = false;
     inMemory_ = false;
     path_.clear();
     cache_.clear();
@@ -137,22 +138,29 @@ bool Preferences::Write(const std::string& key, const Value& value) {
     return ok;
 }
 
+void Preferences::Failing(const std::string& why) {
+    if (!commitFailing_) Log::Error("Preferences: cannot save to " + path_ + ": " + why);
+    commitFailing_ = true;
+}
+
 bool Preferences::Commit() {
     if (dirty_.empty()) return true;
-    if (!db_) {
+    if (!db_ && path_.empty()) {  // in memory, or never opened: nothing to save to
         for (auto* entry : dirty_) entry->second.dirty = false;
         dirty_.clear();
         return true;
     }
+    // Writing on into a file that was deleted would look like success and save nothing.
+    if ((!db_ || FileGone()) && !Remake()) return false;
     bool ok = Step(begin_);
     for (size_t i = 0; ok && i < dirty_.size(); ++i) ok = Write(dirty_[i]->first, dirty_[i]->second.value);
     if (ok) ok = Step(commit_);
     if (!ok) {
-        // Keep the writes pending: the next frame tries again (a reader may hold a lock).
+        // Keep the writes pending: the next frame tries again (a reader may hold a lock, the disk
+        // may be full).
         const std::string why = sqlite3_errmsg(db_);
         if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!commitFailing_) Log::Error("Preferences: cannot save to " + path_ + ": " + why);
-        commitFailing_ = true;
+        Failing(why);
         return false;
     }
     if (commitFailing_) Log::Info("Preferences: saving to " + path_ + " works again");

@@ -24,7 +24,8 @@ public:
 
     // Opens (creating) the database file. A damaged or foreign file is moved aside as
     // `<file>.damaged-<n>` with an error in the log and an empty store is started.
-    // Returns false with `error` set only when no usable store could be made (unwritable folder).
+    // Returns false with `error` set when no usable store could be made (an unwritable folder, a
+    // read-only file).
     bool Open(const std::string& path, std::string* error = nullptr);
     // An in-memory store with no file (tests, or when the folder is unusable).
     void OpenInMemory();
@@ -41,6 +42,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     // Writes everything set since the last commit in one transaction. Cheap when nothing changed.
+    // A failing commit keeps its writes for the next one (logged once); when the file or its folder
+    // has vanished, both are made again and everything in memory is written into the new file.
     bool Commit();
     size_t PendingCount() const { return dirty_.size(); }
 
@@ -65,6 +68,10 @@ private:
     bool LoadAll(std::string* reason);
     bool Prepare(std::string* error);
     bool MoveAside(const std::string& reason, std::string* error);
+    void RememberFile();
+    bool FileGone() const;
+    bool Remake();
+    void Failing(const std::string& why);
     void CloseDb();
     const Value* Find(std::string_view key) const;
     Value& Touch(std::string_view key);
@@ -79,6 +86,7 @@ private:
     std::string path_;
     bool inMemory_ = false;
     bool commitFailing_ = false;  // logs a failing commit once, not every frame
+    uint64_t fileDevice_ = 0, fileInode_ = 0;  // the file opened: a new one at the path is not it
     Cache cache_;
     // Entries set since the last commit, in order, without repeats. Cache nodes stay put across
     // rehashing, so pointers are safe and a steady frame of rewrites allocates nothing.

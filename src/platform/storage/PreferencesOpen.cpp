@@ -1,5 +1,6 @@
 // Opening, checking and loading the preferences file, and moving a damaged one aside.
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,6 +67,50 @@ bool Preferences::Open(const std::string& path, std::string* error) {
         path_.clear();
         return false;
     }
+    RememberFile();
+    return true;
+}
+
+void Preferences::RememberFile() {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        fileDevice_ = static_cast<uint64_t>(st.st_dev);
+        fileInode_ = static_cast<uint64_t>(st.st_ino);
+    }
+}
+
+bool Preferences::FileGone() const {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return static_cast<uint64_t>(st.st_dev) != fileDevice_ || static_cast<uint64_t>(st.st_ino) != fileInode_;
+}
+
+// The file, or the whole data folder, went away while the game ran: make them again and write
+// everything the store holds in memory into the new file. False (logged once) while that fails.
+bool Preferences::Remake() {
+    if (db_) Log::Error("Preferences: " + path_ + " has vanished; making it again");
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CloseDb();
+    const size_t slash = path_.rfind('/');
+    if (slash != std::string::npos && slash > 0) Files::CreateDirs(path_.substr(0, slash));
+    Cache kept;
+    kept.swap(cache_);  // nodes move with the map, so the dirty list stays valid
+    std::string reason;
+    OpenResult result = OpenFile(&reason);
+    if (result == OpenResult::Damaged && MoveAside(reason, nullptr)) result = OpenFile(&reason);
+    cache_.swap(kept);  // what memory holds wins over whatever the path now holds
+    if (result != OpenResult::Ok) {
+        CloseDb();
+        Failing(reason);
+        return false;
+    }
+    RememberFile();
+    for (auto& entry : dirty_) entry->second.dirty = false;
+    dirty_.clear();
+    for (auto& entry : cache_) {
+        entry.second.dirty = true;
+        dirty_.push_back(&entry);
+    }
     return true;
 }
 
@@ -76,6 +121,11 @@ Preferences::OpenResult Preferences::OpenFile(std::string* reason) {
     };
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    // SQLite falls back to reading a file it may not write; every save of the run would be lost.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        *reason = "the file is read-only";
+        return OpenResult::Failed;
+    }
     // An outside tool may hold the file for a moment; a frame cannot wait longer than this.
     sqlite3_busy_timeout(db_, 100);
 
@@ -210,7 +260,6 @@ void Preferences::CloseDb() {
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    commitFailing_ = false;
 }
 
 }  // namespace ws
