@@ -215,7 +215,7 @@ bool ShowsAchievements(std::string_view scene) {
 
 }  // namespace
 
-std::vector<Achievement> AchievementTable() {
+std::vector<Achievement> AchievementTable(bool withIcons) {
     struct Row {
         const char* key;
         const char* slug;
@@ -240,8 +240,10 @@ std::vector<Achievement> AchievementTable() {
         a.Key = r.key;
         a.Name = r.name;
         a.Description = r.description;
-        a.IconIncomplete = Art(std::string(r.slug) + "_off");
-        a.IconComplete = Art(std::string(r.slug) + "_on");
+        if (withIcons) {
+            a.IconIncomplete = Art(std::string(r.slug) + "_off");
+            a.IconComplete = Art(std::string(r.slug) + "_on");
+        }
         a.RewardPoints = r.points;
         a.TargetProgress = 50;
         table.push_back(std::move(a));
@@ -273,6 +275,7 @@ AchievementPieces AddAchievementPieces(Transform* canvas, std::string_view scene
     root->Stretch();
     p.updater = root->gameObject();
     auto* u = p.updater->AddComponent<AchievementUpdater>();
+    u->Achievements = AchievementTable(false);
     u->achivementUpdateNotification = MakePopup("UpdatePopup", root, "art/achievements/popup_progress.png", 730, true);
     u->achivementUnlockNotification =
         MakePopup("UnlockPopup", root, "art/achievements/popup_complete.png", 430, false);

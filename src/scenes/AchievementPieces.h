@@ -21,7 +21,8 @@ struct AchievementPieces {
 
 AchievementPieces AddAchievementPieces(Transform* canvas, std::string_view sceneName);
 
-// The achievement table the list screens show: nine achievements, each complete at 50.
-std::vector<Achievement> AchievementTable();
+// The achievement table the list screens show: nine achievements, each complete at 50. The
+// updater's copy goes without icons.
+std::vector<Achievement> AchievementTable(bool withIcons = true);
 
 }  // namespace ws

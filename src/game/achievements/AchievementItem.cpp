@@ -40,7 +40,7 @@ void AchievementItem::ClaimBtn() {
     }
     if (FillBAr) FillBAr->SetActive(false);
     if (BakBar) BakBar->SetActive(false);
-    RGF_GlobalConstant::notificationCount -= 1;
+    RGF_GlobalConstant::Claimed(key);
     if (name) RGF_GameData::SetAchievemenClaim(keys::AchievementKey(name->text(), keys::AchievementPart::Claimed), true);
 }
 

@@ -31,6 +31,15 @@ void AchievementManager::OnEnable() {
     InitaiteAchivement();
 }
 
+void AchievementManager::Know(const std::vector<Achievement>& table) {
+    for (const Achievement& a : table) {
+        if (IndexOfKey(a.Key) >= 0) continue;
+        achivementTargetPrograss.push_back(a.TargetProgress);
+        achivementName.push_back(a.Name);
+        achivementKeys.push_back(a.Key);
+    }
+}
+
 int AchievementManager::IndexOfKey(const std::string& key) {
     for (size_t i = 0; i < achivementKeys.size(); ++i)
         if (achivementKeys[i] == key) return static_cast<int>(i);
@@ -45,13 +54,9 @@ void AchievementManager::DestroyAll() {
 
 void AchievementManager::InitaiteAchivement() {
     DestroyAll();
+    Know(Achievements);
     for (size_t i = 0; i < Achievements.size(); ++i) {
         const Achievement& a = Achievements[i];
-        if (!getAllTargetProcess) {
-            achivementTargetPrograss.push_back(a.TargetProgress);
-            achivementName.push_back(a.Name);
-            achivementKeys.push_back(a.Key);
-        }
         GameObject* row = i < achievementsRows.size() ? achievementsRows[i] : nullptr;
         AchievementItem* item = row ? row->GetComponent<AchievementItem>() : nullptr;
         if (!item) {
@@ -74,7 +79,7 @@ void AchievementManager::InitaiteAchivement() {
             if (RGF_GameData::GetAchievemenClaim(keys::AchievementKey(a.Name, keys::AchievementPart::Claimed))) {
                 SetActive(item->claimedImage, true);
             } else {
-                if (!getAllTargetProcess) RGF_GlobalConstant::notificationCount += 1;
+                RGF_GlobalConstant::CountWaiting(a.Key);  // once per run, not per list screen
                 SetActive(item->claimBtn, true);
             }
             SetActive(item->rewardImage, false);

@@ -12,8 +12,9 @@ class AchievementItem;
 class GameObject;
 class Transform;
 
-// The achievement list screen. Built afresh each time its object is enabled; its first build
-// also fills the run-wide key, name and target lists that progress reports are looked up in.
+// The achievement list screen. Built afresh each time its object is enabled. The run-wide key,
+// name and target lists that progress reports are looked up in hold each achievement once; the
+// updater fills them when it is created, so lookups work before any list is built.
 class AchievementManager : public Behaviour {
 public:
     static Ref<AchievementManager> instance;  // the first list screen enabled
@@ -35,6 +36,8 @@ public:
     void Close();
     void DestroyAll();
 
+    // Adds the records whose keys the run-wide lists do not hold yet (each key once).
+    static void Know(const std::vector<Achievement>& table);
     // The index of `key` in achivementKeys (first match), or -1.
     static int IndexOfKey(const std::string& key);
 };

@@ -15,6 +15,8 @@ Ref<AchievementUpdater> AchievementUpdater::Instance;
 
 void AchievementUpdater::Awake() {
     if (!Instance) Instance = this;
+    // The table is fixed: progress reported in the first frame already finds its achievement.
+    AchievementManager::Know(Achievements);
 }
 
 void AchievementUpdater::Add(const std::string& name, float progress) {
@@ -25,7 +27,7 @@ void AchievementUpdater::Add(const std::string& name, float progress) {
     Log::Info("1");
     const int index = AchievementManager::IndexOfKey(name);
     Log::Info("2");
-    // Unknown until a list screen has been built in this run: the progress is kept, no popup.
+    // A name outside the table: the progress is kept, no popup.
     if (index < 0 || static_cast<size_t>(index) >= AchievementManager::achivementTargetPrograss.size()) return;
 
     if (total >= AchievementManager::achivementTargetPrograss[static_cast<size_t>(index)]) {
@@ -35,7 +37,7 @@ void AchievementUpdater::Add(const std::string& name, float progress) {
             popup->gameObject()->SetActive(true);
             if (popup->descriptionText) popup->descriptionText->SetText(name + " Achievment Is Completed.");
         }
-        RGF_GlobalConstant::notificationCount += 1;
+        RGF_GlobalConstant::CountWaiting(name);
         return;
     }
 

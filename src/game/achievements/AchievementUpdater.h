@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
+#include "game/achievements/Achievement.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Task.h"
@@ -23,6 +25,8 @@ public:
 
     static Ref<AchievementUpdater> Instance;
 
+    // The achievement records (scene data; icons not needed), known to lookups from creation.
+    std::vector<Achievement> Achievements;
     AchivementUnlockNotification* achivementUnlockNotification = nullptr;  // completion popup
     AchivementUnlockNotification* achivementUpdateNotification = nullptr;  // progress popup
     std::map<int, Queued> dictionaryToQue;  // keyed by arrival number

@@ -71,11 +71,13 @@ TEST(AchievementList, RowsShowProgressTargetBarAndState) {
     }
 }
 
-TEST(AchievementList, FirstBuildOfEachListFillsTheRunListsAndCountsWaitingOnce) {
+TEST(AchievementList, RunListsHoldEachAchievementOnceAndEveryListCountsWaitingOnce) {
     test::AchievementWorld w;
     w.world.prefs().SetFloat("Game Win", 60);
     w.Open("2.CharacterSelection");
-    EXPECT_TRUE(AchievementManager::achivementKeys.empty());  // nothing built while hidden
+    // The updater knows the table from its creation, before any list is built.
+    EXPECT_EQ(AchievementManager::achivementKeys.size(), 9u);
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 0);
 
     w.OpenList();
     EXPECT_EQ(AchievementManager::instance.get(), w.list());
@@ -94,13 +96,35 @@ TEST(AchievementList, FirstBuildOfEachListFillsTheRunListsAndCountsWaitingOnce) 
     EXPECT_EQ(RGF_GlobalConstant::notificationCount, 1);
     EXPECT_EQ(w.list()->AchivementObjGenrated.size(), 9u);
 
-    // The next scene's list is another list screen object: its first build counts again, and
-    // lookups still find the first match.
+    // The next scene's list is another list screen object; the one waiting achievement is
+    // still one.
     w.Open("4.VictoryScene");
     w.OpenList();
-    EXPECT_EQ(AchievementManager::achivementKeys.size(), 18u);
+    EXPECT_EQ(AchievementManager::achivementKeys.size(), 9u);
     EXPECT_EQ(AchievementManager::IndexOfKey("Game Win"), 7);
-    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 2);
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 1);
+}
+
+// One achievement completed in the salon, seen in the verdict's list, claimed there: the circle
+// reads 1, then 0, and stays 0 in the final scene's list.
+TEST(AchievementList, CompletionThenListsThenClaimCountOneWaitingAchievement) {
+    test::AchievementWorld w;
+    w.world.prefs().SetFloat("All Dresses", 40);
+    w.Open("3.WorkingScene");
+    w.updater()->Add("All Dresses", 10);
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 1);
+    w.Open("4.VictoryScene");
+    w.OpenList();
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 1);
+    AchievementItem* row = Row(w, 2);
+    ASSERT_TRUE(row->claimBtn->activeInHierarchy());
+    w.world.Seconds(0.3f);
+    w.Tap(test::AchievementWorld::CentreOf(row->claimBtn));
+    ASSERT_TRUE(row->claimedImage->activeSelf());
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 0);
+    w.Open("5.FinalScene");
+    w.OpenList();
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 0);
 }
 
 TEST(AchievementList, ClaimSlidesTheIconStoresTheClaimAndSurvivesARestart) {

@@ -108,21 +108,27 @@ TEST_F(Updater, CompletionPopupClearsPlayingLikeTheProgressPopup) {
     EXPECT_FALSE(UnlockShown());
 }
 
-TEST(UpdaterWithoutList, StoresProgressAndShowsNothing) {
+// No list has been built in this run (the first salon visit): the first frame's reports find
+// their achievements all the same. A name outside the table is only stored.
+TEST(UpdaterBeforeAnyList, FindsItsAchievementsFromTheFirstFrame) {
     test::AchievementWorld w;
-    w.Open("1.Mainmenu");
+    w.world.prefs().SetFloat("Share Photos", 40);
+    w.Open("3.WorkingScene");
     AchievementUpdater* u = AchievementUpdater::Instance.get();
     ASSERT_NE(u, nullptr);
-    w.world.prefs().SetFloat("Share Photos", 40);
     u->Add("Share Photos", 10);
     u->Add("New HairStyles", 10);
-    w.world.Seconds(0.5f);
+    u->Add("No Such Thing", 10);
     EXPECT_EQ(w.world.prefs().GetFloat("Share Photos"), 50);
-    EXPECT_EQ(w.world.prefs().GetFloat("New HairStyles"), 10);
-    EXPECT_FALSE(u->achivementUnlockNotification->gameObject()->activeSelf());
-    EXPECT_FALSE(u->achivementUpdateNotification->gameObject()->activeSelf());
-    EXPECT_TRUE(u->dictionaryToQue.empty());
-    EXPECT_FALSE(w.world.prefs().HasKey("Share Photosunlock"));
+    EXPECT_EQ(w.world.prefs().GetFloat("No Such Thing"), 10);
+    EXPECT_TRUE(u->achivementUnlockNotification->gameObject()->activeSelf());
+    EXPECT_EQ(w.world.prefs().GetInt("Share Photosunlock"), 1);
+    EXPECT_EQ(RGF_GlobalConstant::notificationCount, 1);
+    ASSERT_EQ(u->dictionaryToQue.size(), 1u);
+    EXPECT_EQ(u->dictionaryToQue.begin()->second.name, "New HairStyles");
+    w.world.Seconds(0.15f);
+    EXPECT_TRUE(u->achivementUpdateNotification->gameObject()->activeSelf());
+    EXPECT_FALSE(w.world.prefs().HasKey("No Such Thingunlock"));
 }
 
 TEST(UpdaterRegistration, EachSceneRegistersItsOwnUpdater) {

@@ -24,7 +24,7 @@ inline void NewRun() {
     AchievementManager::achivementName.clear();
     AchievementManager::achivementKeys.clear();
     AchievementManager::instance.reset();
-    RGF_GlobalConstant::notificationCount = 0;
+    RGF_GlobalConstant::NewRun();
 }
 
 class AchievementWorld {
