@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "platform/tween/Tween.h"
 
 namespace ws {
 
@@ -12,6 +13,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Tween pop_;  // ended on disable: a hidden panel must not go on growing
 };
 
 }  // namespace ws

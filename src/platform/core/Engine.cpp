@@ -91,6 +91,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     auto load = std::make_unique<AsyncLoad>();
     load->op = std::make_shared<AsyncOperation>();
     load->def = buildIndex;
+    load->owner = active_.get();
     auto op = load->op;
     asyncQueue_.push_back(std::move(load));
     return op;
@@ -221,7 +222,18 @@ void Engine::AdvanceAsync() {
     }
 }
 
+// A load held back by a scene that is going away would never be released, and every later
+// asynchronous load would wait behind it.
+void Engine::EndAsyncLoadsOf(Scene* leaving) {
+    std::erase_if(asyncQueue_, [leaving](const std::unique_ptr<AsyncLoad>& l) { return l->owner == leaving; });
+    if (!async_ || async_->owner != leaving) return;
+    if (async_->worker.joinable()) async_->worker.join();
+    if (async_->staging) UnloadScene(async_->staging.get());
+    async_.reset();
+}
+
 void Engine::SwitchTo(std::unique_ptr<Scene> next, int def, std::vector<Ref<GameObject>>* prebuilt) {
+    if (active_) EndAsyncLoadsOf(active_.get());
     if (active_) {
         // OnDisable runs while the old scene is still the active one.
         for (GameObject* r : std::vector<GameObject*>(active_->roots_)) DeactivateTree(r);

@@ -175,10 +175,12 @@ private:
         size_t framesInStage = 0;
         std::unique_ptr<Scene> staging;
         std::vector<Ref<GameObject>> created;
+        Scene* owner = nullptr;  // the scene active when it was asked for; leaving it ends the load
     };
 
     void ApplySceneRequests();
     void AdvanceAsync();
+    void EndAsyncLoadsOf(Scene* leaving);
     void SwitchTo(std::unique_ptr<Scene> next, int def, std::vector<Ref<GameObject>>* prebuilt);
     void UnloadScene(Scene* s);
     void DeactivateTree(GameObject* go);

@@ -103,6 +103,33 @@ TEST_F(Scenes, AsyncProgressHoldsAtPointNineUntilReleasedAndASecondReleaseIsHarm
     EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
 }
 
+// The scene holding a held-back load is left some other way: that load ends with it, its
+// half-built scene goes, and a later asynchronous load runs instead of waiting behind it.
+TEST_F(Scenes, LeavingTheSceneOfAHeldBackLoadEndsItSoLaterLoadsRun) {
+    world.engine().RegisterScene("C", [] { GameObject::Create("InC"); });
+    auto* loader = GameObject::Find("Loader")->GetComponent<Loader>();
+    loader->StartCoroutine(loader->Run());
+    world.Frames(30);
+    ASSERT_FLOAT_EQ(loader->op->progress(), 0.9f);
+    auto abandoned = loader->op;
+    world.engine().LoadScene("C");
+    world.Frames(2);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "C");
+    EXPECT_EQ(GameObject::Find("InB"), nullptr);
+
+    auto op = SceneManager::LoadSceneAsync("B");
+    op->SetAllowSceneActivation(false);
+    world.Frames(30);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    op->SetAllowSceneActivation(true);
+    world.Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
+    EXPECT_FALSE(abandoned->isDone());
+    abandoned->SetAllowSceneActivation(true);  // too late: nothing happens
+    world.Frames(3);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
+}
+
 TEST_F(Scenes, SurvivorsKeepTheirChildrenAcrossLoads) {
     GameObject* holder = GameObject::Create("CharParent");
     GameObject* ch = GameObject::Create("Character");
