@@ -24,6 +24,7 @@ SalonParts BuildSalon(bool tutorial) {
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");
     if (!tutorial) AddHomeButtons(parts.canvas, false, salonscene::kCloseAt);
+    if (!tutorial) salonscene::BuildLocks(parts);
     return parts;
 }
 

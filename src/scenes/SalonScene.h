@@ -37,6 +37,8 @@ void BuildWorld(SalonParts& parts);
 void BuildPanel(SalonParts& parts, bool tutorial);
 void BuildSounds(MainController& c);
 void BuildDressUpPanel(SalonParts& parts);
+// The lock panel and the locked buttons (SalonLocks.cpp); last, so the panel lies over all.
+void BuildLocks(SalonParts& parts);
 // The stand-in animals until the real ones build; one switch.
 GameObject* BuildCharacter(int index, Transform* parent);
 // The salon's behaviours on a built character: the hair shake on its hair group, the strand

@@ -12,7 +12,6 @@
 #include "services/ads/RewardVideoAdCaller_ZPK.h"
 #include "ui/BtnAnim.h"
 #include "ui/CrossHandleObj.h"
-#include "ui/MainPanelEnable.h"
 
 namespace ws::lockpanel {
 
@@ -38,8 +37,8 @@ VideoLockHandle* Build(RectTransform* canvas, std::vector<std::pair<std::string,
     handle->look = look;
 
     Image* card = UiImage("LockCard", root, "art/selection/lock_panel.png", {0, 40}, {900, 1000});
-    card->gameObject()->AddComponent<MainPanelEnable>();
     Transform* c = card->transform();
+    look->card = c;
 
     // Category elements, one shown at a time; the character's shows the locked animal's face.
     const char* const arts[VideoLockHandle::kCategories] = {"cat_character", "cat_tools", "cat_items", "cat_dresses",
@@ -64,9 +63,9 @@ VideoLockHandle* Build(RectTransform* canvas, std::vector<std::pair<std::string,
         look->dots.push_back(d);
     }
     // The counts row centres itself only roughly; dots carry the meaning, numbers back them up.
-    Text* count = flowbuild::UiText("Count", c, "0", {-45, -215}, {120, 90}, 72);
+    Text* count = flowbuild::UiText("Count", c, "0", {-75, -215}, {120, 90}, 72);
     count->alignment = TextAnchor::MiddleRight;
-    Text* total = flowbuild::UiText("TotalCount", c, "/ 0", {65, -215}, {160, 90}, 72);
+    Text* total = flowbuild::UiText("TotalCount", c, "/ 0", {95, -215}, {160, 90}, 72);
     total->alignment = TextAnchor::MiddleLeft;
     handle->Count = count;
     handle->totalCount = total;
@@ -88,8 +87,8 @@ VideoLockHandle* Build(RectTransform* canvas, std::vector<std::pair<std::string,
 }
 
 GameObject* AddLock(VideoLockHandle* panel, GameObject* button, const std::string& name, const std::string& tag,
-                    int videos, LockKind kind, float size) {
-    Button* lock = UiButton(name.c_str(), button->transform(), "art/selection/lock_overlay.png", {0, 0}, {size, size});
+                    int videos, LockKind kind, float size, Vec2 at) {
+    Button* lock = UiButton(name.c_str(), button->transform(), "art/selection/lock_overlay.png", at, {size, size});
     lock->gameObject()->SetTag(tag);
     lock->gameObject()->AddComponent<TotalVideoS_Check>()->TotalNum = videos;
     switch (kind) {

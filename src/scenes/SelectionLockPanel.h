@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace ws {
 
 class GameObject;
@@ -22,7 +24,7 @@ enum class LockKind { CountsVideos, OneVideo, Tool };
 // A lock overlay over `button` (its child): the button takes no taps until the overlay opens.
 // `videos` is its TotalNum; `tag` picks the panel's category element for one-video locks.
 GameObject* AddLock(VideoLockHandle* panel, GameObject* button, const std::string& name, const std::string& tag,
-                    int videos, LockKind kind, float size);
+                    int videos, LockKind kind, float size, Vec2 at = {0, 0});
 
 }  // namespace lockpanel
 }  // namespace ws

@@ -41,6 +41,7 @@ const Lock kLocks[] = {{11, "UnicornLock", 3}, {9, "SquirrelLock", 2}, {-1, "", 
 
 constexpr Vec2 kGroupSize{520, 600};
 constexpr Vec2 kIconSize{150, 150};
+constexpr Vec2 kLockAt{0, -110};  // on the animal's belly, its face left to be seen
 
 std::string IconAsset(int character) { return std::string("art/characters/icons/") + kIconFolders[character] + ".png"; }
 
@@ -127,7 +128,8 @@ void BuildSelectionScene() {
         sel->AllChar.push_back(lock.character < 0 ? nullptr
                                                   : lockpanel::AddLock(panel, pick[lock.character]->gameObject(), lock.name,
                                                                        "Chars", lock.videos,
-                                                                       lockpanel::LockKind::CountsVideos, 240));
+                                                                       lockpanel::LockKind::CountsVideos, 240,
+                                                                       kLockAt));
     }
 }
 

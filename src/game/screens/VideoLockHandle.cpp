@@ -6,7 +6,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/ads/RewardVideoAdCaller_ZPK.h"
 
@@ -29,7 +31,23 @@ void LockPanelLook::ShowCount(int watched, int total) {
         const int k = static_cast<int>(i);
         dot->gameObject()->SetActive(asDots && k < total);
         dot->sprite = k < watched ? dotWatched : dotToWatch;
+        if (auto* rt = dot->gameObject()->GetTransform<RectTransform>())
+            rt->SetAnchoredPosition({(static_cast<float>(k) - static_cast<float>(total - 1) * 0.5f) * dotSpacing, 0});
     }
+}
+
+// Scale 0.6 -> 1 with a small overshoot; kept in z so hit tests see a flat, invertible card.
+void LockPanelLook::OnEnable() {
+    Transform* t = card.get();
+    if (!t) return;
+    pop_.Kill();
+    t->SetLocalScale({0.6f, 0.6f, 1});
+    pop_ = tween::Scale(t, Vec3{1, 1, 1}, 0.3f).SetEase(Ease::OutBack);
+}
+
+void LockPanelLook::OnDisable() {
+    pop_.Kill();
+    if (Transform* t = card.get()) t->SetLocalScale({1, 1, 1});
 }
 
 void LockPanelLook::ShowFace(const std::string& lockName) {

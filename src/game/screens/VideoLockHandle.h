@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
 
 namespace ws {
 
@@ -13,6 +14,7 @@ class GameObject;
 class Image;
 class Sprite;
 class Text;
+class Transform;
 
 // The picture half of a lock panel, for children who cannot read the counts: one dot per
 // needed video (filled once watched) and the locked animal's own face on the character element.
@@ -22,10 +24,18 @@ public:
     std::shared_ptr<Sprite> dotWatched, dotToWatch;
     Ref<Image> characterPicture;                             // the character element's picture
     std::vector<std::pair<std::string, std::string>> faces;  // lock name -> picture asset
+    float dotSpacing = 120;
+    Ref<Transform> card;  // pops in each time the panel opens
 
-    // `total` dots with the first `watched` filled; no dots when they would not fit.
+    // `total` dots, centred, with the first `watched` filled; none when they would not fit.
     void ShowCount(int watched, int total);
     void ShowFace(const std::string& lockName);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Tween pop_;
 };
 
 // The lock panel that a lock opens: it tells the video button which lock a watched video

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/flow/GameManager.h"
+#include "game/screens/SelectionObj.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -72,6 +73,14 @@ public:
     }
 
     const std::string& Active() { return SceneManager::ActiveSceneName(); }
+
+    // Opens the selection and lets its first carousel step end.
+    SelectionObj* OpenSelection() {
+        Load("2.CharacterSelection");
+        world.Seconds(0.7f);
+        GameObject* go = GameObject::Find("SelectionObj");
+        return go ? go->GetComponent<SelectionObj>() : nullptr;
+    }
 
     // The first active button bound under `operation` (with `argument` when given).
     static Button* FindButton(const std::string& operation, int argument = -1) {

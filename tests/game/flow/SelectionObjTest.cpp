@@ -13,12 +13,7 @@ namespace {
 class Selection : public ::testing::Test {
 protected:
     void SetUp() override { flow.RegisterFlowScenes(); }
-    SelectionObj* Open() {
-        flow.Load("2.CharacterSelection");
-        flow.world.Seconds(0.7f);
-        GameObject* go = GameObject::Find("SelectionObj");
-        return go ? go->GetComponent<SelectionObj>() : nullptr;
-    }
+    SelectionObj* Open() { return flow.OpenSelection(); }
     // The overlay is up and its button takes no taps (its set need not be on screen).
     static bool Locked(SelectionObj* sel, const std::string& lock) {
         for (GameObject* go : sel->AllChar) {
