@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -58,8 +59,24 @@ std::string AbsolutePath(const std::string& dir) {
     return ec ? dir : p.lexically_normal().string();
 }
 
+// SIGTERM and SIGINT end the run through the normal quit (store committed, log closed), within a
+// frame, headless or windowed; SDL's own handlers are off so a headless run hears them too.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int sig) { g_stopSignal = sig; }
+
+void CatchStopSignals() {
+    g_stopSignal = 0;
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
 struct SdlSession {
     explicit SdlSession(bool headless) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (headless) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -113,6 +130,7 @@ int Play(const Options& opt, Script* script) {
     Preferences::SetCurrent(&prefs);
 
 
+    CatchStopSignals();
     SdlSession sdl(opt.headless);
     if (!sdl.ok) return SetupError(std::string("cannot start SDL: ") + SDL_GetError());
     Audio::Init(opt.headless);
@@ -148,7 +166,7 @@ int Play(const Options& opt, Script* script) {
         engine.LoadScene(0);
 
         auto leaving = [&] {
-            if (systems.input.quitRequestedByWindow()) engine.RequestQuit();
+            if (systems.input.quitRequestedByWindow() || g_stopSignal != 0) engine.RequestQuit();
             return engine.quitRequested();
         };
         if (script) {
@@ -162,9 +180,16 @@ int Play(const Options& opt, Script* script) {
             ScriptDriver driver(std::move(*script), dc);
             status = driver.Run();
             engine.RequestQuit();  // the script's end is a quit
-            if (status != ScriptDriver::kOk) std::fprintf(stderr, "salon: %s\n", driver.message().c_str());
+            if (status != ScriptDriver::kOk && g_stopSignal == 0)
+                std::fprintf(stderr, "salon: %s\n", driver.message().c_str());
         } else {
             while (!leaving()) engine.Step();
+        }
+        if (g_stopSignal != 0) {
+            const char* name = g_stopSignal == SIGTERM ? "SIGTERM" : "SIGINT";
+            Log::Info(std::string("stopped by ") + name);
+            std::fprintf(stderr, "salon: stopped by %s\n", name);
+            status = 128 + g_stopSignal;
         }
         engine.Shutdown();
     }
@@ -193,12 +218,7 @@ int RunProgram(int argc, char** argv) {
     }
     Script script;
     if (!opt.script.empty()) {
-        auto text = Files::Read(opt.script);
-        if (!text) {
-            std::fprintf(stderr, "salon: cannot read the script %s\n", opt.script.c_str());
-            return kExitUsage;
-        }
-        if (!ParseScript(*text, opt.script, script, &error)) {
+        if (!LoadScript(opt.script, script, &error)) {
             std::fprintf(stderr, "salon: %s\n", error.c_str());
             return kExitUsage;
         }

@@ -1,7 +1,10 @@
 #include "app/Script.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace ws {
@@ -146,6 +149,10 @@ bool ParseCommand(const std::vector<Token>& t, ScriptCommand& c, std::string* wh
             *why = "bad number of seconds \"" + tok.text + "\"";
             return false;
         }
+        if (c.seconds > kScriptMaxSeconds) {
+            *why = "at most 3600 seconds, not \"" + tok.text + "\"";
+            return false;
+        }
         return true;
     };
     auto target = [&](const Token& tok) { return ParseTarget(tok.text, c.target, why); };
@@ -164,6 +171,10 @@ bool ParseCommand(const std::vector<Token>& t, ScriptCommand& c, std::string* wh
         if (!args(1)) return false;
         if (!ToInt(t[1].text, c.frames) || c.frames < 0) {
             *why = "bad frame count \"" + t[1].text + "\"";
+            return false;
+        }
+        if (c.frames > kScriptMaxFrames) {
+            *why = "at most 216000 frames, not \"" + t[1].text + "\"";
             return false;
         }
         return true;
@@ -235,10 +246,14 @@ bool ParseCommand(const std::vector<Token>& t, ScriptCommand& c, std::string* wh
             int v = 0;
             c.prefType = ScriptCommand::PrefType::Int;
             if (t[4].quoted || !ToInt(c.value, v)) return (*why = "bad int value \"" + c.value + "\"", false);
+            c.number = v;
         } else if (type == "float") {
             double v = 0;
             c.prefType = ScriptCommand::PrefType::Float;
-            if (t[4].quoted || !ToDouble(c.value, v)) return (*why = "bad float value \"" + c.value + "\"", false);
+            // The store holds 32-bit floats: a value no float can hold is an error now, not later.
+            if (t[4].quoted || !ToDouble(c.value, v) || std::fabs(v) > FLT_MAX)
+                return (*why = "bad float value \"" + c.value + "\"", false);
+            c.number = v;
         } else if (type == "string") {
             c.prefType = ScriptCommand::PrefType::String;
         } else {
@@ -279,6 +294,25 @@ bool ParseScript(const std::string& text, const std::string& file, Script& out, 
         out.commands.push_back(std::move(c));
     }
     return true;
+}
+
+bool LoadScript(const std::string& file, Script& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = file + ": " + why;
+        return false;
+    };
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) return fail("cannot read the script (no such file)");
+    if (!std::filesystem::is_regular_file(status)) return fail("cannot read the script (not a regular file)");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail("cannot read the script");
+    std::string text(kScriptMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return fail("cannot read the script");
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kScriptMaxBytes) return fail("the script is larger than 1 MiB");
+    return ParseScript(text, file, out, error);
 }
 
 }  // namespace ws

@@ -189,13 +189,13 @@ bool ScriptDriver::Check(const ScriptCommand& c) {
                 case ScriptCommand::PrefType::Int: {
                     int v = Prefs::GetInt(key);
                     found = std::to_string(v);
-                    same = found == std::to_string(std::stoi(c.value));
+                    same = static_cast<double>(v) == c.number;
                     break;
                 }
                 case ScriptCommand::PrefType::Float: {
                     float v = Prefs::GetFloat(key);
                     found = std::to_string(v);
-                    same = std::fabs(static_cast<double>(v) - std::stod(c.value)) <= 1e-4;
+                    same = std::fabs(static_cast<double>(v) - c.number) <= 1e-4;
                     break;
                 }
                 case ScriptCommand::PrefType::String:

@@ -183,6 +183,7 @@ TEST_F(DriverFixture, FailedChecksStopAtTheirLineWithStatus3) {
         {"expect pref string Name Kit", ""},
         {"expect pref float Volume 0.50001", ""},
         {"expect pref float Volume 0.6", "found 0.5"},
+        {"expect pref float Volume 1e-320", "found 0.5"},
         {"expect pref int Unset 0", "not set"},
         {"expect log \"the log check\"", ""},
         {"expect log \"never written\"", "no log line"},

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
@@ -116,6 +118,15 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine) {
         {"expect pref int K", "takes 3 arguments"},
         {"\"tap\" Btn", "must start with a command"},
         {"shot \"a\"b", "followed by a blank"},
+        // Unbounded durations would play for ever; numbers no store value can hold fail here.
+        {"wait 1e308", "at most 3600 seconds"},
+        {"wait 2147483648", "at most 3600 seconds"},
+        {"hold Btn 1e308", "at most 3600 seconds"},
+        {"drag Btn 3600.5", "at most 3600 seconds"},
+        {"frames 216001", "at most 216000 frames"},
+        {"frames 99999999999", "bad frame count"},
+        {"expect pref float K 1e39", "bad float value"},
+        {"expect pref int K 2147483648", "bad int value"},
     };
     for (const Case& c : cases) {
         Script s;
@@ -124,6 +135,43 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine) {
         EXPECT_FALSE(ParseScript(text, "bad.script", s, &err)) << c.line;
         EXPECT_EQ(err.rfind("bad.script:3: ", 0), 0u) << c.line << " -> " << err;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << c.line << " -> " << err;
+    }
+}
+
+TEST(ScriptParse, NumbersAreParsedOnceAtTheirLimits) {
+    Script s;
+    ASSERT_TRUE(ParseScript("wait 3600\nframes 216000\nexpect pref float K 1e-320\nexpect pref int K -2147483648\n",
+                            "n.script", s, nullptr));
+    EXPECT_EQ(s.commands[0].seconds, 3600.0);
+    EXPECT_EQ(s.commands[1].frames, 216000);
+    EXPECT_EQ(s.commands[2].number, 1e-320);
+    EXPECT_EQ(s.commands[3].number, -2147483648.0);
+}
+
+TEST(ScriptLoad, OnlyASmallRegularFile) {
+    const std::string dir = ::testing::TempDir() + "/script-load";
+    std::filesystem::create_directories(dir);
+    const std::string big = dir + "/big.script";
+    {
+        std::ofstream out(big);
+        for (size_t n = 0; n <= kScriptMaxBytes; n += 8) out << "frames 1\n";
+    }
+    struct Case {
+        std::string file;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {dir + "/absent.script", "no such file"},
+        {dir, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {big, "larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        std::string err;
+        EXPECT_FALSE(LoadScript(c.file, s, &err)) << c.file;
+        EXPECT_EQ(err.rfind(c.file + ": ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << c.file << " -> " << err;
     }
 }
 
