@@ -61,6 +61,15 @@ TEST(Settings, ABadFileIsOneErrorNamingFileAndKeyAndChangesNothing) {
         {R"({"ads": {"showBanner": 5000000000}})", "key \"ads.showBanner\" is out of range"},
         {R"({"testing": {"logOn": 1}})", "key \"testing.logOn\" must be true or false"},
         {R"({"ads": {"sequences": {"menu_ads_sequence": null}}})", "ads.sequences.menu_ads_sequence"},
+        {R"({"ads": {"bannerType": 18446744073709551615}})", "key \"ads.bannerType\" is out of range"},
+        {R"({"ads": {"bannerType": 9223372036854775808}})", "key \"ads.bannerType\" is out of range"},
+        {R"({"links": "x"})", "key \"links\" must be an object"},
+        {R"({"ads": [1]})", "key \"ads\" must be an object"},
+        {R"({"ads": {"sequences": 3}})", "key \"ads.sequences\" must be an object"},
+        {R"x({"links": {"privacypolicy": "javascript:alert(1)"}})x", "key \"links.privacypolicy\" must be an http or https"},
+        {R"({"links": {"storeAppDetails": "file:///etc/passwd?id="}})", "key \"links.storeAppDetails\" must be an http or https"},
+        {R"({"links": {"moreGames": ""}})", "key \"links.moreGames\""},
+        {R"({"links": {"gifAdsDropboxLink": "ftp://127.0.0.1/x.json"}})", "must be an http, https or file address"},
     };
     for (const Case& c : cases) {
         Settings s;

@@ -48,19 +48,32 @@ const Settings::Field* Settings::Fields(size_t* count) {
 
 namespace {
 
-// The node at a dotted path, or null when some part is absent.
-const nlohmann::json* At(const nlohmann::json& root, std::string_view path) {
+// The node at a dotted path, or null when some part is absent. A part that is there but is not
+// an object, while the path goes on below it, is named in `notObject`.
+const nlohmann::json* At(const nlohmann::json& root, std::string_view path, std::string* notObject) {
     const nlohmann::json* node = &root;
+    std::string walked;
     while (!path.empty()) {
         size_t dot = path.find('.');
         std::string part(path.substr(0, dot));
-        if (!node->is_object()) return nullptr;
+        if (!node->is_object()) {
+            *notObject = walked;
+            return nullptr;
+        }
         auto it = node->find(part);
         if (it == node->end()) return nullptr;
         node = &*it;
+        walked += (walked.empty() ? "" : ".") + part;
         path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
     }
     return node;
+}
+
+// Addresses the game opens in a browser must be web pages; what it fetches may also be a file.
+bool HasScheme(const std::string& link, std::initializer_list<std::string_view> schemes) {
+    for (std::string_view scheme : schemes)
+        if (link.size() > scheme.size() && link.compare(0, scheme.size(), scheme) == 0) return true;
+    return false;
 }
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -71,9 +84,9 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }  // namespace
 
 bool Settings::Load(const std::string& path, const std::string& assetsDir, std::string* error) {
-    auto text = Files::Read(path);
+    auto text = Files::Read(path, kMaxFileBytes);
     if (!text) {
-        if (error) *error = path + ": cannot read the settings file";
+        if (error) *error = path + ": cannot read the settings file (a regular file of at most 1 MiB)";
         return false;
     }
     return Parse(*text, path, assetsDir, error);
@@ -95,7 +108,9 @@ bool Settings::Parse(const std::string& text, const std::string& name, const std
     const Field* fields = Fields(&count);
     for (size_t i = 0; i < count; ++i) {
         const Field& f = fields[i];
-        const nlohmann::json* v = At(root, f.path);
+        std::string notObject;
+        const nlohmann::json* v = At(root, f.path, &notObject);
+        if (!notObject.empty()) return fail("key \"" + notObject + "\" must be an object");
         if (!v) continue;  // the built-in default stands
         const std::string key = std::string("key \"") + f.path + "\"";
         if (auto* s = std::get_if<std::string Settings::*>(&f.member)) {
@@ -103,6 +118,9 @@ bool Settings::Parse(const std::string& text, const std::string& name, const std
             next.*(*s) = v->get<std::string>();
         } else if (auto* n = std::get_if<int Settings::*>(&f.member)) {
             if (!v->is_number_integer()) return fail(key + " must be a whole number");
+            // Unsigned first: a huge unsigned number must not wrap around into a small signed one.
+            if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))
+                return fail(key + " is out of range");
             const auto wide = v->get<int64_t>();
             if (wide < INT32_MIN || wide > INT32_MAX) return fail(key + " is out of range");
             next.*(*n) = static_cast<int>(wide);
@@ -110,6 +128,24 @@ bool Settings::Parse(const std::string& text, const std::string& name, const std
             if (!v->is_boolean()) return fail(key + " must be true or false");
             next.*(*b) = v->get<bool>();
         }
+    }
+    const struct {
+        const char* key;
+        const std::string& link;
+        bool mayBeFile;
+    } links[] = {
+        {"links.storeAppDetails", next.storePrefix_, false},
+        {"links.privacypolicy", next.privacyPolicy_, false},
+        {"links.moreGames", next.moreGames_, false},
+        {"links.loadingScreenLink", next.loadingScreenLink_, true},
+        {"links.gifAdsDropboxLink", next.gifAdsLink_, true},
+    };
+    for (const auto& l : links) {
+        const bool ok = l.mayBeFile ? HasScheme(l.link, {"http://", "https://", "file://"})
+                                    : HasScheme(l.link, {"http://", "https://"});
+        if (!ok)
+            return fail(std::string("key \"") + l.key + "\" must be an " +
+                        (l.mayBeFile ? "http, https or file address" : "http or https address"));
     }
     for (auto* link : {&next.loadingScreenLink_, &next.gifAdsLink_, &next.privacyPolicy_, &next.moreGames_})
         ReplaceAll(*link, "{assets}", assetsDir);

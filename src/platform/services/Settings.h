@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace ws {
@@ -8,6 +9,8 @@ namespace ws {
 // "{assets}" in an address becomes the assets folder when the file is loaded.
 class Settings {
 public:
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
     // Reads and checks `path`. False with one line naming the file and the key when the file is
     // missing, not JSON, or holds a value of the wrong type; the defaults stay in place then.
     bool Load(const std::string& path, const std::string& assetsDir, std::string* error);

@@ -38,9 +38,10 @@ bool DataFolder::Prepare(const std::string& root, std::string* error) {
         return false;
     };
     if (root.empty()) return fail("no folder given");
-    if (!Files::CreateDirs(root)) {
+    int err = 0;
+    if (!Files::CreateDirs(root, &err)) {
         if (Files::Exists(root)) return fail("it is a file, not a folder");
-        return fail(std::strerror(errno));
+        return fail(std::strerror(err));
     }
     // access() says yes to root on a read-only mount; only a real file proves the folder writable.
     std::string probe = root + "/.write-probe-XXXXXX";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ public:
 namespace Files {
 bool Exists(const std::string& path);
 bool DirExists(const std::string& path);
-bool CreateDirs(const std::string& path);  // like mkdir -p; true when it exists afterwards
-std::optional<std::string> Read(const std::string& path);
+// Like mkdir -p; true when it exists afterwards, else the failing call's errno in `err`.
+bool CreateDirs(const std::string& path, int* err = nullptr);
+// A regular file's bytes; nothing for a folder, a device, a pipe, or a file over `maxBytes`.
+inline constexpr size_t kMaxReadBytes = size_t{64} << 20;
+std::optional<std::string> Read(const std::string& path, size_t maxBytes = kMaxReadBytes);
 bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 bool Delete(const std::string& path);  // true when no file is left there (already gone counts); never a folder
 }  // namespace Files

@@ -54,24 +54,30 @@ bool DirExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool CreateDirs(const std::string& path) {
-    if (path.empty()) return false;
+bool CreateDirs(const std::string& path, int* err) {
+    auto failed = [&](int e) {
+        if (err) *err = e;
+        return false;
+    };
+    if (path.empty()) return failed(ENOENT);
     if (DirExists(path)) return true;
     for (size_t pos = 1;; ++pos) {
         pos = path.find('/', pos);
         const std::string prefix = path.substr(0, pos);
-        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        // The first refusal is the real cause (later calls would only say "no such file").
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return failed(errno);
         if (pos == std::string::npos) break;
     }
-    return DirExists(path);
+    return DirExists(path) || failed(ENOTDIR);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, size_t maxBytes) {
     if (path.empty()) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe given as a file cannot hang the open; only regular files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
         return std::nullopt;
     }
@@ -87,6 +93,10 @@ std::optional<std::string> Read(const std::string& path) {
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > maxBytes) {  // it grew while being read
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return bytes;

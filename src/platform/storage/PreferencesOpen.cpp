@@ -231,9 +231,10 @@ bool Preferences::MoveAside(const std::string& reason, std::string* error) {
     CloseDb();
     cache_.clear();
     std::string target;
-    for (int n = 1; n < 10000; ++n) {
+    // Nothing damaged is ever deleted, so no copy may overwrite an older one: the next free number.
+    for (uint64_t n = 1;; ++n) {
         target = path_ + ".damaged-" + std::to_string(n);
-        if (!Files::Exists(target) && !Files::Exists(target + "-wal")) break;
+        if (!Files::Exists(target) && !Files::Exists(target + "-wal") && !Files::DirExists(target)) break;
     }
     if (::rename(path_.c_str(), target.c_str()) != 0) {
         if (error) {

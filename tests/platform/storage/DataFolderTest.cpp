@@ -64,6 +64,15 @@ TEST(DataFolder, PrepareRejectsUnusableFolderWithOneMessage) {
     EXPECT_EQ(Files::Read(dir / "file"), "x");
 }
 
+// The message names the call that failed, not what a later look-up found (even root cannot
+// make folders in /sys).
+TEST(DataFolder, PrepareNamesTheRealCause) {
+    if (!Files::DirExists("/sys/kernel")) GTEST_SKIP() << "no sysfs here";
+    std::string error;
+    EXPECT_FALSE(DataFolder::Prepare("/sys/whisker-salon-test/data", &error));
+    EXPECT_NE(error.find("Operation not permitted"), std::string::npos) << error;
+}
+
 TEST(DataFolder, PrepareRejectsReadOnlyFolder) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     test::TempFolder dir;
@@ -136,6 +145,13 @@ TEST_F(FilesTest, ExistsReadAndDeleteTellFilesFromFolders) {
     EXPECT_FALSE(Files::Exists(dir / "none"));
     EXPECT_EQ(Files::Read(dir / "none"), std::nullopt);
     EXPECT_EQ(Files::Read(dir / "d"), std::nullopt);
+    EXPECT_EQ(Files::Read("/dev/zero"), std::nullopt) << "devices are not files";
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(fifo), std::nullopt) << "a pipe neither blocks nor is read";
+    ASSERT_TRUE(Files::Write(dir / "big", std::string(100, 'x')));
+    EXPECT_EQ(Files::Read(dir / "big", 99), std::nullopt);
+    EXPECT_EQ(Files::Read(dir / "big", 100)->size(), 100u);
     EXPECT_FALSE(Files::Delete(dir / "d")) << "folders are not deleted";
     EXPECT_TRUE(Files::Delete(dir / "a.txt"));
     EXPECT_FALSE(Files::Exists(dir / "a.txt"));

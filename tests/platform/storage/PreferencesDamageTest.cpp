@@ -114,6 +114,19 @@ TEST(PreferencesDamage, EachDamagedFileGetsItsOwnName) {
     }
 }
 
+// Nothing damaged is ever deleted: past any count, the next copy still gets a name of its own.
+TEST(PreferencesDamage, ManyDamagedCopiesNeverOverwriteOne) {
+    test::TempFolder dir;
+    const std::string file = dir / "preferences.sqlite3";
+    for (int n = 1; n <= 10000; ++n) WriteBytes(file + ".damaged-" + std::to_string(n), "old");
+    WriteBytes(file, "junk");
+    Preferences prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_EQ(Files::Read(file + ".damaged-9999"), "old");
+    EXPECT_EQ(Files::Read(file + ".damaged-10000"), "old");
+    EXPECT_EQ(Files::Read(file + ".damaged-10001"), "junk");
+}
+
 // A stale journal beside a damaged file must not be replayed into the fresh store.
 TEST(PreferencesDamage, JournalOfTheDamagedFileGoesWithIt) {
     test::TempFolder dir;
