@@ -1,3 +1,4 @@
+#include <cmath>
 #include "scenes/ArtGalleryPages.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ std::vector<Entry> Join(std::initializer_list<std::vector<Entry>> parts) {
 
 std::optional<nlohmann::json> ReadJson(const std::string& asset) {
     const std::string path = TextureCache::Root() + "/" + asset;
-    auto text = Files::Read(path);
+    auto text = Files::Read(path, size_t{4} << 20);
     if (!text) {
         Log::Error("Missing asset: " + path);
         return std::nullopt;
@@ -46,11 +47,32 @@ std::optional<nlohmann::json> ReadJson(const std::string& asset) {
     return j;
 }
 
+// Typed look-ups that give an empty value for a key of the wrong type rather than throwing.
+std::string StrOf(const nlohmann::json& o, const char* key) {
+    if (!o.is_object()) return {};
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+float NumOf(const nlohmann::json& o, const char* key) {
+    if (!o.is_object()) return 0;
+    auto it = o.find(key);
+    const float v = it != o.end() && it->is_number() ? it->get<float>() : 0.0f;
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+const nlohmann::json& ArrayOf(const nlohmann::json& o, const char* key) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    if (!o.is_object()) return empty;
+    auto it = o.find(key);
+    return it != o.end() && it->is_array() ? *it : empty;
+}
+
 std::vector<PageDef> PalettePage() {
     PageDef page{"Salon: dye palette", {}, {}};
     if (auto j = ReadJson("art/salon/palette.json")) {
-        for (const auto& c : (*j).value("colors", nlohmann::json::array()))
-            page.entries.push_back({"art/salon/" + c.value("image", std::string()), c.value("name", std::string()) + " #" + c.value("rgb", std::string())});
+        for (const auto& c : ArrayOf(*j, "colors"))
+            page.entries.push_back({"art/salon/" + StrOf(c, "image"), StrOf(c, "name") + " #" + StrOf(c, "rgb")});
     }
     return {page};
 }
@@ -61,15 +83,13 @@ std::vector<PageDef> ChallengePages() {
     auto j = ReadJson("art/minigame/challenges.json");
     if (!j) return pages;
     int n = 0;
-    for (const auto& ch : (*j).value("challenges", nlohmann::json::array())) {
+    for (const auto& ch : ArrayOf(*j, "challenges")) {
         ++n;
         PageDef page;
-        page.title = "Mini-game " + std::to_string(n) + ": " + ch.value("name", std::string()) + " (six differences)";
-        page.entries = {{"art/minigame/" + ch.value("first", std::string()), {}},
-                        {"art/minigame/" + ch.value("second", std::string()), {}}};
+        page.title = "Mini-game " + std::to_string(n) + ": " + StrOf(ch, "name") + " (six differences)";
+        page.entries = {{"art/minigame/" + StrOf(ch, "first"), {}}, {"art/minigame/" + StrOf(ch, "second"), {}}};
         std::vector<Vec3> spots;
-        for (const auto& d : ch.value("differences", nlohmann::json::array()))
-            spots.push_back({d.value("x", 0.0f), d.value("y", 0.0f), d.value("r", 0.0f)});
+        for (const auto& d : ArrayOf(ch, "differences")) spots.push_back({NumOf(d, "x"), NumOf(d, "y"), NumOf(d, "r")});
         page.decorate = [spots](size_t, RectTransform* image, float scale) {
             auto mark = Sprite::FromAsset("art/minigame/spot_mark.png");
             for (size_t i = 0; i < spots.size(); ++i) {

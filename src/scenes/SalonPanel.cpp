@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/render/Texture.h"
 #include "platform/services/ColorUtility.h"
 #include "platform/ui/Button.h"
@@ -61,23 +62,36 @@ Button* ToolButton(MainController& c, Transform* page, const char* name, const c
     return b;
 }
 
+// The dye swatches come from a content file: an entry with a bad value is skipped (or its
+// picture dropped) with one line naming the file and the key, never a crash.
 std::vector<Color> LoadPalette(std::vector<std::string>& images) {
+    constexpr size_t kMaxColours = 64;
     std::vector<Color> out;
     const std::string path = TextureCache::Root() + "/art/salon/palette.json";
-    std::ifstream in(path);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.contains("colors") || !j["colors"].is_array()) {
+    auto text = Files::Read(path, size_t{1} << 20);
+    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (j.is_discarded() || !j.is_object() || !j.contains("colors") || !j["colors"].is_array()) {
         Log::Error("Missing or damaged asset: " + path);
         return out;
     }
-    for (const auto& e : j["colors"]) {
+    const nlohmann::json& colours = j["colors"];
+    for (size_t i = 0; i < colours.size() && out.size() < kMaxColours; ++i) {
+        const nlohmann::json& e = colours[i];
+        const std::string key = "colors[" + std::to_string(i) + "]";
         Color col;
-        if (!e.contains("rgb") || !e["rgb"].is_string()) continue;
         std::string hex = "#";  // appended, not "#" + s: GCC 12 warns falsely on the latter
-        hex += e["rgb"].get<std::string>();
-        if (!ColorUtility::TryParseHtmlString(hex, col)) continue;
+        if (e.is_object() && e.contains("rgb") && e["rgb"].is_string()) hex += e["rgb"].get<std::string>();
+        if (!ColorUtility::TryParseHtmlString(hex, col)) {
+            Log::Error(path + ": " + key + ".rgb must be a colour like \"FF8800\"; skipped");
+            continue;
+        }
+        std::string image;
+        if (e.contains("image")) {
+            if (e["image"].is_string()) image = e["image"].get<std::string>();
+            else Log::Error(path + ": " + key + ".image must be a file name; the swatch is drawn plain");
+        }
         out.push_back(col);
-        images.push_back(e.value("image", std::string{}));
+        images.push_back(std::move(image));
     }
     return out;
 }

@@ -171,6 +171,7 @@ void Engine::AdvanceAsync() {
                     prep->Decode(n);
                     load->decoded.fetch_add(1);
                 }
+                prep->ThreadDone();
                 load->decodeDone.store(true);
             });
         } else {

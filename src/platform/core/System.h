@@ -25,6 +25,8 @@ public:
     virtual ~AssetPreparer() = default;
     virtual void Decode(const std::string& name) = 0;
     virtual void Upload(const std::string& name) = 0;
+    // Called on the loader thread after its last Decode: frees what the decoders kept per thread.
+    virtual void ThreadDone() {}
 };
 
 }  // namespace ws

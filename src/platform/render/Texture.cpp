@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/DataFolder.h"
 
 namespace ws {
 
@@ -32,6 +33,32 @@ bool CopySurface(SDL_Surface* src, Texture::Format format, int& w, int& h, std::
     SDL_FreeSurface(conv);
     return true;
 }
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+}  // namespace
+
+// A picture's claimed size is read from its header before a single pixel is decoded, so a small
+// file cannot make the decoder allocate gigabytes.
+bool Texture::CheckHeader(std::string_view bytes, std::string* why) {
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 24 || std::memcmp(p, kPng, sizeof kPng) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) {
+        *why = bytes.empty() ? "no data" : "not a PNG picture";
+        return false;
+    }
+    const uint32_t w = BigEndian32(p + 16), h = BigEndian32(p + 20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+        *why = "it claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels (at most " +
+               std::to_string(kMaxSide) + " on a side)";
+        return false;
+    }
+    return true;
+}
+
+namespace {
 
 SDL_Surface* DecodeSurface(std::string_view bytes) {
     if (bytes.empty()) return nullptr;
@@ -87,9 +114,14 @@ void Texture::ReleaseSdl() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& nameForErrors) {
+    std::string why;
+    if (!CheckHeader(bytes, &why)) {
+        Log::Error("Cannot decode image " + nameForErrors + ": " + why);
+        return nullptr;
+    }
     auto tex = std::make_shared<Texture>(1, 1);
     if (!tex->LoadImage(bytes)) {
-        Log::Error("Cannot decode image " + nameForErrors + ": " + (bytes.empty() ? "no data" : SDL_GetError()));
+        Log::Error("Cannot decode image " + nameForErrors + ": " + SDL_GetError());
         return nullptr;
     }
     tex->SetName(nameForErrors);
@@ -97,19 +129,16 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::stri
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
+    if (!Files::Exists(path)) {
         Log::Error("Missing asset: " + path);
         return nullptr;
     }
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) {
-        Log::Error("Cannot decode image " + path + ": " + SDL_GetError());
+    auto bytes = Files::Read(path, kMaxFileBytes);
+    if (!bytes) {
+        Log::Error("Cannot decode image " + path + ": unreadable, or larger than 64 MiB");
         return nullptr;
     }
-    auto tex = FromSurface(s);
-    if (tex) tex->SetName(path);
-    return tex;
+    return Decode(*bytes, path);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -122,6 +151,11 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 bool Texture::LoadImage(std::string_view bytes) {
+    std::string why;
+    if (!CheckHeader(bytes, &why)) {
+        SDL_SetError("%s", why.c_str());
+        return false;
+    }
     SDL_Surface* s = DecodeSurface(bytes);
     if (!s) return false;
     int w = 0, h = 0;

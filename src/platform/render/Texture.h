@@ -20,9 +20,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // PNG or JPEG bytes or file. Null (with an error in the log naming the source) when undecodable.
+    static constexpr uint32_t kMaxSide = 8192;
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+    // PNG bytes or file of at most kMaxSide on a side. Null (with an error in the log naming the
+    // source) when undecodable or too large.
     static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& nameForErrors);
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // False with the reason unless the bytes start like a PNG of an allowed size.
+    static bool CheckHeader(std::string_view bytes, std::string* why);
     // Takes ownership of the surface's pixels (converted to RGBA32).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 

@@ -13,6 +13,7 @@ class TexturePreparer : public AssetPreparer {
 public:
     void Decode(const std::string& name) override;
     void Upload(const std::string& name) override;
+    void ThreadDone() override;
 
     // Makes the engine use the shared preparer and release unreferenced textures when it
     // unloads unused assets.

@@ -174,6 +174,7 @@ const Layout& LayoutOf(const std::string& folder) {
     if (!text) {
         why = "cannot read it";
     } else if (ParseLayout(*text, folder, *slot, &why)) {
+        CheckLayoutValues(*slot, path);
         return *slot;
     }
     Log::Error("characters: " + path + ": " + why + "; using a plain stand-in");

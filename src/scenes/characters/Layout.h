@@ -50,5 +50,8 @@ const Layout& LayoutOf(const std::string& folder);
 // Parses layout text; false with a reason.
 bool ParseLayout(const std::string& text, const std::string& folder, Layout& out, std::string* why);
 void ClearLayoutCache();
+// Replaces every value no drawing can take (not finite, out of its range) by its default, with
+// one error line naming `file` and the key; returns how many it replaced.
+int CheckLayoutValues(Layout& layout, const std::string& file);
 
 }  // namespace ws::characters

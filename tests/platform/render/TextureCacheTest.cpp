@@ -83,4 +83,51 @@ TEST_F(TextureCacheTest, AsyncLoadsDecodeAheadAndUnloadReleases) {
     EXPECT_EQ(TextureCache::Size(), 1u) << "the scene still holds a.png";
 }
 
+// A PNG header claiming w x h, then `tail` where the pixel data would be.
+std::string PngClaiming(uint32_t w, uint32_t h, const std::string& tail = "IDAT junk junk junk") {
+    std::string b = "\x89PNG\r\n\x1a\n";
+    b += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xff);
+    b += std::string("\x08\x06\0\0\0", 5) + "crc!" + tail;
+    return b;
+}
+
+TEST(TextureHeader, SizeIsCheckedBeforeDecoding) {
+    struct Case {
+        std::string bytes;
+        const char* mentions;  // empty: the header is acceptable
+    };
+    const Case cases[] = {
+        {PngClaiming(60000, 60000), "claims 60000 x 60000 pixels"},
+        {PngClaiming(8193, 4), "claims 8193 x 4"},
+        {PngClaiming(0, 4), "claims 0 x 4"},
+        {PngClaiming(8192, 8192), ""},
+        {"GIF89a and more than enough bytes here", "not a PNG"},
+        {"\x89PNG\r\n\x1a\n short", "not a PNG"},
+        {"", "no data"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(Texture::CheckHeader(c.bytes, &why), *c.mentions == '\0') << c.mentions << ": " << why;
+        EXPECT_NE(why.find(c.mentions), std::string::npos) << why;
+    }
+    Log::ClearHistory();
+    EXPECT_EQ(Texture::Decode(PngClaiming(60000, 60000), "huge.png"), nullptr);
+    EXPECT_EQ(Log::History().size(), 1u);
+}
+
+// A failed decode on the loader thread leaves nothing behind (the sanitizer run checks leaks).
+TEST_F(TextureCacheTest, UndecodablePicturesOnTheLoaderThreadLeakNothing) {
+    Write("junk.png", PngClaiming(4, 4));
+    test::TestWorld w;
+    TexturePreparer::Install(w.engine());
+    w.engine().RegisterScene("Junk", [] {}, {"junk.png", "a.png"});
+    auto op = w.engine().LoadSceneAsync("Junk");
+    for (int i = 0; i < 20 && !op->isDone(); ++i) w.Frames(1);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(LinesContaining("junk.png"), 1u);
+    EXPECT_EQ(TextureCache::Size(), 1u);
+}
+
 }  // namespace

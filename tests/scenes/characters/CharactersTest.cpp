@@ -1,3 +1,5 @@
+#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -297,6 +299,46 @@ TEST(CharacterLayout, DamagedLayoutsAreRefused) {
         EXPECT_FALSE(ch::ParseLayout(c.text, "cat", l, &why)) << c.what;
         EXPECT_FALSE(why.empty()) << c.what;
     }
+}
+
+// Values no builder can take fall back one by one, each with a line naming the file and key; the
+// character still builds (a strand width of 0 used to loop the curl frames for ever).
+TEST(CharacterLayout, ValuesOutOfRangeFallBackToTheirDefaults) {
+    const std::string old = TextureCache::Root();
+    const std::string root = test::FreshDir("bad-layout");
+    std::filesystem::create_directories(root + "/art/characters/cat");
+    std::ofstream(root + "/art/characters/cat/layout.json") << R"({"parts": [{"id": "body", "file": "body.png",
+        "x": 1e300, "w": -5}], "hair": [
+        {"name": "Thin", "length": 120, "width": 0},
+        {"name": "Tiny", "length": 120, "width": 1e-9},
+        {"name": "Huge", "length": 1e300, "width": 1e300, "angle": 1e30},
+        {"name": "Fine", "length": 150, "width": 40}],
+        "wave": {"wave_deg": [30, -30]}})";
+    TextureCache::SetRoot(root);
+    ch::ClearLayoutCache();
+    Log::ClearHistory();
+    const ch::Layout& l = ch::LayoutOf("cat");
+    ASSERT_TRUE(l.fromFile);
+    ASSERT_EQ(l.hair.size(), 4u);
+    const ch::LayoutStrand d;
+    EXPECT_EQ(l.hair[0].width, d.width);
+    EXPECT_EQ(l.hair[1].width, d.width);
+    EXPECT_EQ(l.hair[2].width, d.width);
+    EXPECT_EQ(l.hair[2].length, d.length);
+    EXPECT_EQ(l.hair[2].angle, d.angle);
+    EXPECT_EQ(l.hair[3].width, 40);
+    EXPECT_EQ(l.parts[0].x, 0);
+    size_t lines = 0;
+    for (const auto& line : Log::History())
+        if (line.find("layout.json") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 8u) << "one line per bad value: x, w, three widths, length, angle, wave";
+    test::TestWorld world;
+    GameObject* cat = nullptr;
+    world.Open("Bad", [&] { cat = ch::Build(0, nullptr); });
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(ch::Strands(cat).size(), 4u);
+    TextureCache::SetRoot(old);
+    ch::ClearLayoutCache();
 }
 
 TEST(CharacterLayout, MissingArtStillBuildsACompleteCharacter) {
