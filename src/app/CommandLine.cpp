@@ -7,11 +7,11 @@ namespace ws {
 
 const char* UsageText() {
     return "usage: salon [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--settings FILE]\n"
-           "             [--seed N] [--size WxH] [--shots DIR] [--date \"YYYY-MM-DD HH:MM:SS\"] [--help]\n"
+           "             [--seed N] [--size WxH] [--shots DIR] [--date \"YYYY-MM-DD HH:MM:SS\"] [--help] [--version]\n"
            "  --headless   no window: virtual clock (1/60 s a frame), as fast as it can; needs --script\n"
            "  --script     play a driver script (also in a window), exit 0, 3 on a failed check\n"
            "  --data-dir   folder for preferences, log and captures\n"
-           "  --assets     assets folder (default: assets beside the program)\n"
+           "  --assets     assets folder (default: assets beside the program, else ../share/whisker-salon)\n"
            "  --settings   settings file (default: settings.json in the assets folder)\n"
            "  --seed       random seed (default 1)\n"
            "  --size       window or frame size in pixels (default 540x960)\n"
@@ -71,6 +71,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             out.help = true;
             continue;
         }
+        if (a == "--version") {
+            out.version = true;
+            continue;
+        }
         static constexpr const char* kWithValue[] = {"--script", "--data-dir", "--assets", "--settings",
                                                      "--seed",   "--size",     "--shots",  "--date"};
         bool known = false;
@@ -103,7 +107,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             out.date = *t;
         }
     }
-    if (out.headless && out.script.empty() && !out.help) return fail("--headless needs --script");
+    if (out.headless && out.script.empty() && !out.help && !out.version) return fail("--headless needs --script");
     return true;
 }
 

@@ -9,9 +9,10 @@ namespace ws {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string script;
     std::string dataDir;   // empty: DataFolder::DefaultPath()
-    std::string assetsDir; // empty: beside the executable
+    std::string assetsDir; // empty: beside the executable, else the installed share folder
     std::string settings;  // empty: <assets>/settings.json
     uint64_t seed = 1;
     int width = 540, height = 960;

@@ -46,11 +46,18 @@ int SetupError(const std::string& line) {
     return kExitSetup;
 }
 
+// A build folder keeps its assets beside the program; an installed program finds them in the
+// prefix's share folder (bin/salon -> share/whisker-salon).
 std::string DefaultAssetsDir(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) exe = std::filesystem::absolute(argv0 ? argv0 : "salon", ec);
-    return (exe.parent_path() / "assets").string();
+    const std::filesystem::path beside = exe.parent_path() / "assets";
+    const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "whisker-salon";
+    if (!Files::Exists((beside / "fonts/Rounded.ttf").string()) &&
+        Files::Exists((installed / "fonts/Rounded.ttf").string()))
+        return installed.string();
+    return beside.string();
 }
 
 std::string AbsolutePath(const std::string& dir) {
@@ -151,6 +158,7 @@ int Play(const Options& opt, Script* script) {
         rc.width = opt.width;
         rc.height = opt.height;
         rc.title = settings.productName();
+        rc.iconPath = assets + "/art/common/app_icon.png";
         systems.renderer = std::make_unique<Renderer>(rc);
         if (!systems.renderer->ok()) {
             engine.Shutdown();
@@ -214,6 +222,10 @@ int RunProgram(int argc, char** argv) {
     }
     if (opt.help) {
         std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("salon (Whisker Salon) %s\n", WS_VERSION);
         return 0;
     }
     Script script;

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,7 @@ Renderer::Renderer(RendererConfig config) : config_(std::move(config)) {
             window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        config_.width, config_.height, SDL_WINDOW_RESIZABLE);
             if (window_) {
+                SetWindowIcon();
                 sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
                 if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
@@ -58,6 +60,18 @@ Renderer::Renderer(RendererConfig config) : config_(std::move(config)) {
     g_current = this;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     UpdateViewport();
+}
+
+// A missing or broken icon only costs the desktop's default one.
+void Renderer::SetWindowIcon() {
+    if (config_.iconPath.empty()) return;
+    SDL_Surface* icon = IMG_Load(config_.iconPath.c_str());
+    if (!icon) {
+        Log::Warning("No window icon from " + config_.iconPath + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 Renderer::~Renderer() {

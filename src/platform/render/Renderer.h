@@ -24,6 +24,7 @@ struct RendererConfig {
     int width = 540;
     int height = 960;
     std::string title = "Whisker Salon";
+    std::string iconPath;  // the window's icon (PNG); none when empty or unreadable
 };
 
 // The one drawing path: collects every live Drawable into the draw list, sorts it and draws it,
@@ -77,6 +78,7 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    void SetWindowIcon();
     void UpdateViewport();
     void Draw();
     void ToPixels();
