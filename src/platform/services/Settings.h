@@ -65,9 +65,9 @@ private:
 
     std::string productName_ = "Whisker Salon";
     std::string applicationId_ = "com.whiskersalon.game";
-    std::string storePrefix_ = "https://play.google.com/store/apps/details?id=";
-    std::string privacyPolicy_ = "https://whiskersalon.example/privacy";
-    std::string moreGames_ = "https://whiskersalon.example/more-games";
+    std::string storePrefix_ = "http://127.0.0.1:8088/store/apps/details?id=";
+    std::string privacyPolicy_ = "http://127.0.0.1:8088/privacy";
+    std::string moreGames_ = "http://127.0.0.1:8088/more-games";
     std::string textToShare_ = "Look at my salon style!";
     std::string loadingScreenLink_ = "file://{assets}/samples/promo.json";
     std::string gifAdsLink_ = "file://{assets}/samples/gif_promo.json";
