@@ -1,7 +1,10 @@
 #include <string>
+#include <utility>
 
 #include "game/screens/ChallengeControl.h"
 #include "game/screens/GameController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -111,6 +114,12 @@ void AddResultPanel(RectTransform* canvas, GameController* game) {
     game->Cong = UiImage("Cong", card->transform(), "art/minigame/result_win.png", {0, 10})->gameObject();
     game->FailText = UiImage("FailText", card->transform(), "art/minigame/result_loss.png", {0, 20})->gameObject();
     game->FailText->SetActive(false);
+    // Each part sounds as the panel shows it: a jingle for a win, a gentle tune for a loss.
+    for (auto [part, clip] : {std::pair{game->Cong, "sounds/win.ogg"}, std::pair{game->FailText, "sounds/lose.ogg"}}) {
+        auto* sound = part->AddComponent<AudioSource>();
+        sound->clip = AudioClip::Load(clip);
+        sound->playOnAwake = true;
+    }
     UiButton("RetryBtn", card->transform(), "art/minigame/btn_retry.png", {-180, -290}, {200, 200},
              "GameController.Retry_Click", [game] { game->Retry_Click(); });
     UiButton("GoBtn", card->transform(), "art/minigame/btn_go.png", {180, -290}, {200, 200}, "GameController.GO_Click",

@@ -9,6 +9,8 @@
 #include "../flow/FlowWorld.h"
 #include "game/screens/ChallengeControl.h"
 #include "game/screens/GameController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,7 +25,9 @@ protected:
     void SetUp() override {
         // The real pictures, so the scene is laid out at the art's own sizes.
         oldRoot_ = TextureCache::Root();
+        oldSounds_ = AudioClip::Root();
         TextureCache::SetRoot(WS_BUILD_DIR "/assets");
+        AudioClip::SetRoot(WS_BUILD_DIR "/assets");
         flow.RegisterFlowScenes();
         flow.Load("MiniGame");
         flow.world.Seconds(0.5f);
@@ -31,7 +35,10 @@ protected:
         ASSERT_NE(Game()->Current(), nullptr);
     }
 
-    void TearDown() override { TextureCache::SetRoot(oldRoot_); }
+    void TearDown() override {
+        TextureCache::SetRoot(oldRoot_);
+        AudioClip::SetRoot(oldSounds_);
+    }
 
     static GameController* Game() { return GameObject::FindObjectOfType<GameController>(); }
     static ChallengeControl* Dealt() { return Game()->Current(); }
@@ -71,7 +78,9 @@ protected:
     float HeartFill() { return Game()->Heart->fillAmount; }
     float Stored(const char* key) { return flow.world.prefs().GetFloat(key, 0); }
 
-    std::string oldRoot_;
+    static bool Sounding(GameObject* part) { return part->GetComponent<AudioSource>()->isPlaying(); }
+
+    std::string oldRoot_, oldSounds_;
     test::FlowWorld flow;
 };
 
@@ -112,6 +121,8 @@ TEST_F(MiniGame, MissesCostAThirdOfTheHeartAndTheThirdLoses) {
     EXPECT_FLOAT_EQ(g->CongPanel->transform()->localScale().x, 1);
     for (Button* b : g->AllBtns) EXPECT_FALSE(b->interactable()) << b->gameObject()->name();
     EXPECT_EQ(Stored("Game Win"), 0);  // losing adds nothing
+    EXPECT_TRUE(Sounding(g->FailText));
+    EXPECT_FALSE(Sounding(g->Cong));
 
     // Nothing under the result answers any more: a tap on a spot neither counts nor costs.
     TapSpot(2);
@@ -160,6 +171,8 @@ TEST_F(MiniGame, TheSixthSpotFillsTheBarAndTheResultFollows) {
     EXPECT_TRUE(g->Cong->activeSelf());
     EXPECT_FALSE(g->FailText->activeSelf());
     EXPECT_EQ(Stored("Game Win"), 10);
+    EXPECT_TRUE(Sounding(g->Cong));
+    EXPECT_FALSE(Sounding(g->FailText));
 }
 
 TEST_F(MiniGame, AWinAfterTwoMissesStillCountsAndLateMissesCannotSpoilIt) {
