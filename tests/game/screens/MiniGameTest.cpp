@@ -261,6 +261,7 @@ TEST_F(MiniGame, TheResultAndTheBackButtonLeadOn) {
         GameObject* b = GameObject::Find(c.button);
         ASSERT_TRUE(b && b->activeInHierarchy()) << c.button;
         flow.TapCanvas(b->GetTransform<RectTransform>()->CanvasCenter());
+        EXPECT_NE(GameObject::Find("Adscal"), nullptr) << "leaving calls for an interstitial";
         flow.world.Frames(1);
         EXPECT_EQ(flow.Active(), c.scene) << c.button << (c.win ? " after a win" : " after a loss");
     }
