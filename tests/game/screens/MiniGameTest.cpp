@@ -9,9 +9,8 @@
 #include "../flow/FlowWorld.h"
 #include "game/screens/ChallengeControl.h"
 #include "game/screens/GameController.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Texture.h"
+#include "platform/core/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/MiniGameChallenges.h"
@@ -23,11 +22,9 @@ namespace {
 class MiniGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The real pictures, so the scene is laid out at the art's own sizes.
-        oldRoot_ = TextureCache::Root();
-        oldSounds_ = AudioClip::Root();
-        TextureCache::SetRoot(WS_BUILD_DIR "/assets");
-        AudioClip::SetRoot(WS_BUILD_DIR "/assets");
+        // The real pictures and sounds: the scene is laid out at the art's own sizes.
+        oldRoot_ = Assets::Root();
+        Assets::SetRoot(WS_BUILD_DIR "/assets");
         flow.RegisterFlowScenes();
         flow.Load("MiniGame");
         flow.world.Seconds(0.5f);
@@ -36,8 +33,7 @@ protected:
     }
 
     void TearDown() override {
-        TextureCache::SetRoot(oldRoot_);
-        AudioClip::SetRoot(oldSounds_);
+        Assets::SetRoot(oldRoot_);
     }
 
     static GameController* Game() { return GameObject::FindObjectOfType<GameController>(); }
@@ -80,7 +76,7 @@ protected:
 
     static bool Sounding(GameObject* part) { return part->GetComponent<AudioSource>()->isPlaying(); }
 
-    std::string oldRoot_, oldSounds_;
+    std::string oldRoot_;
     test::FlowWorld flow;
 };
 
