@@ -52,6 +52,9 @@ void SpringManager::Step(float dt) {
             for (SpringBone* b : found) bones.emplace_back(b);
         }
     }
+    // The length is last step's: it changes only as fast as the grower or the scissors work.
+    pull_ = gravity + wind + Vec2{0, -weight * chainLength_ * chainLength_};
+    chainLength_ = 0;
     for (auto& r : bones)
         if (SpringBone* b = r.get()) StepBone(*b, dt);
 }
@@ -90,6 +93,7 @@ void SpringManager::StepBone(SpringBone& b, float dt) {
     const float localLen = restLocal.Length();
     const float len = (restTip - root).Length();
     if (localLen < 1e-6f || len < 1e-6f) return;
+    chainLength_ += len;
     if (!b.moving_) {
         b.moving_ = true;
         b.pos_ = b.prev_ = t->TransformPoint(b.tipLocal_).xy();
@@ -99,7 +103,7 @@ void SpringManager::StepBone(SpringBone& b, float dt) {
     // A teleported parent would otherwise fling the tip round; cap a step's travel.
     const float vmax = len * 0.5f;
     if (float v = vel.Length(); v > vmax) vel = vel * (vmax / v);
-    const Vec2 acc = (restTip - b.pos_) * (stiffness * b.stiffnessScale) + gravity;
+    const Vec2 acc = (restTip - b.pos_) * (stiffness * b.stiffnessScale) + pull_;
     const Vec2 next = b.pos_ + vel + acc * (dt * dt);
     Vec2 dir = toParent(next - root);
     float dl = dir.Length();

@@ -20,6 +20,10 @@ public:
     float stiffness = 60;  // pull of each tip toward its rest place, per second squared
     float damping = 0.15f; // share of the tip's velocity lost each step
     Vec2 gravity;          // world units per second squared
+    // A downward pull that grows with the square of the chain's length (per second squared, per
+    // world unit squared): long hair hangs in a soft curve while short hair stays springy.
+    float weight = 0;
+    Vec2 wind;             // world units per second squared, set from outside (a dryer's blast)
     float maxAngle = 180;  // degrees a bone may swing from its rest direction (180: free)
     // Root first. Left empty, it is filled with the SpringBones under this object, in tree order.
     std::vector<Ref<SpringBone>> bones;
@@ -37,6 +41,8 @@ private:
     void StepBone(SpringBone& b, float dt);
     PhysicsWorld* world_ = nullptr;
     bool collected_ = false;
+    Vec2 pull_;             // gravity, weight and wind of this step
+    float chainLength_ = 0;  // world length of the chain, summed while stepping
 };
 
 }  // namespace ws

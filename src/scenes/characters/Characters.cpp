@@ -1,6 +1,7 @@
 #include "scenes/characters/Characters.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "game/salon/HairInit.h"
@@ -15,6 +16,8 @@
 #include "scenes/characters/Clips.h"
 #include "scenes/characters/Figure.h"
 #include "scenes/characters/HairMeshes.h"
+#include "scenes/characters/StrandRenderer.h"
+#include "scenes/characters/StrandWeight.h"
 
 
 namespace ws::characters {
@@ -24,9 +27,17 @@ constexpr const char* kNames[kCount] = {"Cat",   "Cow",   "Dog",      "Elephant"
                                         "Llama", "Mouse", "Panda",    "Squirrel", "Tiger", "Unicorn"};
 constexpr const char* kFolders[kCount] = {"cat",   "cow",   "dog",   "elephant", "fox",   "hipo",
                                           "llama", "mouse", "panda", "squirrel", "tiger", "unicorn"};
-// A hair colour per animal that suits its fur; dye replaces it.
-constexpr const char* kHairColors[kCount] = {"DCCFE8", "8B5A3C", "C98B4F", "B4C0D4", "F08A3E", "DFA3E8",
-                                             "FFEBC8", "D9B9C6", "4E4C57", "A65A2E", "F4A93B", "F9B9D9"};
+// Used when a layout names no hair colour: a warm brown that stands out on most fur.
+constexpr const char* kFallbackHairColor = "7A4A2E";
+// Strands are drawn a little wider than their layout width so neighbours overlap into a hairdo.
+constexpr float kFullness = 1.2f;
+
+Color ParseHex(const std::string& hex) {
+    auto byte = [&](size_t at) {
+        return static_cast<uint8_t>(hex.size() >= at + 2 ? std::strtol(hex.substr(at, 2).c_str(), nullptr, 16) : 255);
+    };
+    return Color::FromBytes(byte(0), byte(2), byte(4));
+}
 
 bool Valid(int index) { return index >= 0 && index < kCount; }
 int Clamp(int index) { return Valid(index) ? index : 0; }
@@ -61,7 +72,6 @@ GameObject* AddStrand(const LayoutStrand& s, const std::string& name, Transform*
     GameObject::Create("Tip", t)->transform()->SetLocalPosition({0, shape.length, 0});
     std::vector<Ref<Transform>> bones;
     auto* springs = go->AddComponent<SpringManager>();
-    // No gravity: the strands are drawn as they rest, so they only sway when the head moves.
     springs->stiffness = 120;
     springs->damping = 0.2f;
     // A fast turn (the dryer, the comb) would otherwise fling the loose end into a zigzag.
@@ -77,14 +87,17 @@ GameObject* AddStrand(const LayoutStrand& s, const std::string& name, Transform*
         bones.emplace_back(bone->transform());
         up = bone->transform();
     }
+    auto* weight = go->AddComponent<StrandWeight>();
+    weight->springs = springs;
 
-    auto* mesh = go->AddComponent<SpriteMeshInstance>();
+    auto* mesh = go->AddComponent<StrandRenderer>();
     mesh->mesh = styles.curl1.front();
     mesh->bones = std::move(bones);
+    mesh->tipLocal = {0, shape.BoneSpacing(), 0};
     mesh->sortingOrder = order;
-    mesh->color = Color::FromBytes(static_cast<uint8_t>(std::stoi(color.substr(0, 2), nullptr, 16)),
-                                   static_cast<uint8_t>(std::stoi(color.substr(2, 2), nullptr, 16)),
-                                   static_cast<uint8_t>(std::stoi(color.substr(4, 2), nullptr, 16)));
+    mesh->rootHalfWidth = s.width * kPx * 0.5f * kFullness;
+    mesh->shade = s.back ? 0.88f : 1.0f;
+    mesh->color = ParseHex(color);
     if (!withSalon) return go;
 
     go->SetLayer(kStrandLayer);
@@ -119,7 +132,12 @@ const std::vector<std::string>& ReactionTriggers() {
     return t;
 }
 
-std::string DefaultHairColor(int index, int /*strand*/) { return kHairColors[Clamp(index)]; }
+std::string DefaultHairColor(int index, int strand) {
+    const Layout& l = LayoutFor(index);
+    if (strand >= 0 && strand < static_cast<int>(l.hair.size()) && !l.hair[static_cast<size_t>(strand)].color.empty())
+        return l.hair[static_cast<size_t>(strand)].color;
+    return l.hairColor.empty() ? kFallbackHairColor : l.hairColor;
+}
 
 Vec3 HairRestPosition(int index) {
     const Layout& l = LayoutFor(index);
@@ -130,7 +148,7 @@ Vec3 HairRestPosition(int index) {
 
 StrandShape ShapeOf(const Layout& l) {
     StrandShape s;
-    float lo = 1e9f, hi = 0, w = 0, sum = 0;
+    float lo = 1e9f, hi = 0, w = 0;
     for (const auto& h : l.hair) {
         lo = std::min(lo, h.length);
         hi = std::max(hi, h.length);
@@ -142,24 +160,24 @@ StrandShape ShapeOf(const Layout& l) {
     float len = std::min(hi * 1.8f, lo / 0.21f);
     s.length = std::max(len, hi / 0.8f) * kPx;
     s.width = w * kPx;
-    for (const auto& h : l.hair) sum += h.length * kPx / s.length;
-    s.squash = sum / static_cast<float>(l.hair.size());
     return s;
 }
 
 StyleFrames MakeStyles(const StrandShape& shape) {
-    auto strandTex = TextureCache::Get("art/characters/hair_strand.png");
-    auto curlTex = TextureCache::Get("art/characters/hair_curl.png");
-    auto lobeTex = TextureCache::Get("art/characters/hair_braid_lobe.png");
+    auto tex = TextureCache::Get("art/characters/hair_strand.png");
     StyleFrames st;
-    auto plain = PlainStrand(shape, strandTex);
-    constexpr int kCurl1 = 10, kCurl2 = 14, kBraid = 15;
-    st.curl1.push_back(plain);
-    for (int f = 1; f < kCurl1; ++f) st.curl1.push_back(WaveFrame(shape, strandTex, f, kCurl1));
-    st.curl2.push_back(plain);
-    for (int f = 1; f < kCurl2; ++f) st.curl2.push_back(CoilFrame(shape, curlTex, f, kCurl2));
-    st.braid.push_back(plain);
-    for (int f = 1; f < kBraid; ++f) st.braid.push_back(BraidFrame(shape, lobeTex, f, kBraid));
+    auto plain = StyleFrame(shape, tex, StrandStyle::Plain, 0);
+    struct Row {
+        std::vector<std::shared_ptr<SpriteMesh>>& frames;
+        StrandStyle style;
+        int count;
+    } rows[] = {{st.curl1, StrandStyle::Curl1, kCurl1Frames},
+                {st.curl2, StrandStyle::Curl2, kCurl2Frames},
+                {st.braid, StrandStyle::Braid, kBraidFrames}};
+    for (Row& r : rows) {
+        r.frames.push_back(plain);
+        for (int f = 1; f < r.count; ++f) r.frames.push_back(StyleFrame(shape, tex, r.style, f));
+    }
     return st;
 }
 
@@ -280,7 +298,7 @@ void AddPlainHair(const Layout& l, Transform* headT, const std::string& prefix) 
     Transform* front = GameObject::Create("FrontHairs", group->transform())->transform();
     front->SetLocalPosition({0, 0, Depth(l.hairFrontZ)});
     for (const LayoutStrand& s : l.hair)
-        AddStrand(s, prefix + s.name, s.back ? back : front, l, shape, styles, kHairColors[10], false,
+        AddStrand(s, prefix + s.name, s.back ? back : front, l, shape, styles, l.hairColor.empty() ? DefaultHairColor(10, 0) : l.hairColor, false,
                   s.back ? kBodyOrder : kFrontHairOrder);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/core/Transform.h"
+#include "scenes/characters/StrandGeometry.h"
 
 namespace ws {
 struct SpriteMesh;
@@ -13,23 +12,24 @@ class Texture;
 namespace ws::characters {
 
 // The one strand shape every strand of a character shares, in the strand's local units: root at
-// the origin, growing along +y. `squash` is the typical local y scale the strands rest at, so
-// curls and lobes are drawn taller in the mesh and read round once the strand is scaled.
+// the origin, growing along +y. A strand's local y scale times `length` is how long it is.
 struct StrandShape {
     float length = 4.8f;
     float width = 0.6f;
-    float squash = 0.4f;
     static constexpr int kBones = 4;
     float BoneSpacing() const { return length / kBones; }
 };
 
+constexpr int kCurl1Frames = 10, kCurl2Frames = 14, kBraidFrames = 15;
+
 // Where bone b sits in the strand's space when the meshes are bound (b = 0 at the root).
 Vec3 BonePosition(const StrandShape& s, int b);
 
-std::shared_ptr<SpriteMesh> PlainStrand(const StrandShape& s, std::shared_ptr<Texture> tex);
-// Frame f (1 = barely styled) of n - 1 styled frames.
-std::shared_ptr<SpriteMesh> WaveFrame(const StrandShape& s, std::shared_ptr<Texture> tex, int f, int n);
-std::shared_ptr<SpriteMesh> CoilFrame(const StrandShape& s, std::shared_ptr<Texture> tex, int f, int n);
-std::shared_ptr<SpriteMesh> BraidFrame(const StrandShape& s, std::shared_ptr<Texture> tex, int f, int n);
+// A style frame: frame f of `style` (frame 0 is the plain strand, "strand"). Its name says
+// which it is ("curl1_3", "curl2_13", "braid_14"); its triangles are the straight strand at rest,
+// skinned to the bones, for anything that shows it without a StrandRenderer.
+std::shared_ptr<SpriteMesh> StyleFrame(const StrandShape& s, std::shared_ptr<Texture> tex, StrandStyle style, int f);
+// Which style and how far wound a frame shows; anything unknown is the plain strand.
+StrandFrame FrameOf(const SpriteMesh* mesh);
 
 }  // namespace ws::characters

@@ -1,5 +1,6 @@
 #include "scenes/characters/Layout.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,13 @@ float Num(const json& j, const char* key, float fallback) {
 std::string Str(const json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+// Six hexadecimal digits, upper case; anything else is no colour.
+std::string HexColor(std::string s) {
+    if (s.size() != 6 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return {};
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 LayoutPoint Point(const json& j, const char* key) {
@@ -120,6 +128,7 @@ bool ParseLayout(const std::string& text, const std::string& folder, Layout& out
         l.hairBackZ = Num(*hz, "back", 50);
         l.hairFrontZ = Num(*hz, "front", 80);
     }
+    l.hairColor = HexColor(Str(j, "hair_color"));
     if (auto hair = j.find("hair"); hair != j.end() && hair->is_array()) {
         for (const auto& sj : *hair) {
             if (!sj.is_object()) return (*why = "a strand is not an object", false);
@@ -130,6 +139,7 @@ bool ParseLayout(const std::string& text, const std::string& folder, Layout& out
             s.angle = Num(sj, "angle", 0);
             s.length = Num(sj, "length", 100);
             s.width = Num(sj, "width", 56);
+            s.color = HexColor(Str(sj, "color"));
             s.back = Str(sj, "layer") == "back";
             s.onTail = Str(sj, "on") == "tail";
             if (s.name.empty() || !(s.length > 1)) return (*why = "a strand without name or length", false);

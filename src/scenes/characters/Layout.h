@@ -16,6 +16,7 @@ struct LayoutPart {
 struct LayoutStrand {
     std::string name;
     float x = 0, y = 0, angle = 0, length = 100, width = 56;
+    std::string color;    // RRGGBB; empty: the animal's hair colour
     bool back = false;    // drawn behind the head
     bool onTail = false;  // moves with the tail part
 };
@@ -36,6 +37,7 @@ struct Layout {
     LayoutPart dress;  // file unused; files below
     std::vector<std::string> dressFiles;
     float hairBackZ = 50, hairFrontZ = 80;
+    std::string hairColor;  // RRGGBB, the default of every strand that names none
     std::vector<LayoutStrand> hair;
     LayoutWave wave;
     // expression name -> group ("eyes", "mouth") -> part id

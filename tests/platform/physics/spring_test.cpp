@@ -50,6 +50,39 @@ TEST_F(SpringTest, ChainUnderGravitySettlesHangingStraightDown) {
     for (size_t i = 1; i < bones.size(); ++i) EXPECT_NEAR(bones[i]->position().x, 0, 0.05f) << i;
 }
 
+// Weight grows with the chain's length: a long strand sagging from a sideways root droops much
+// further than a short one, each bone within the swing limit; a wind pushes the other way.
+TEST_F(SpringTest, WeightMakesLongChainsHangAndWindBendsThem) {
+    struct Case {
+        float boneLength;
+        Vec2 wind;
+    };
+    auto droop = [&](const Case& c) {
+        SpringManager* m = Chain(4);
+        for (size_t i = 1; i < bones.size(); ++i) bones[i]->SetLocalPosition({c.boneLength, 0, 0});
+        tip->SetLocalPosition({c.boneLength, 0, 0});
+        m->stiffness = 120;
+        m->damping = 0.2f;
+        m->maxAngle = 30;
+        m->weight = 2.2f;
+        m->wind = c.wind;
+        Steps(400);
+        float worst = 0;
+        for (Transform* b : bones) worst = std::max(worst, std::abs(DeltaAngle(0, b->localEulerAngles().z)));
+        EXPECT_LE(worst, 30.01f) << "within the swing limit";
+        const Vec2 d = tip->position().xy() - bones[0]->position().xy();
+        GameObject::Destroy(bones[0]->parent()->gameObject());
+        Steps(1);
+        return std::atan2(-d.y, d.x) * kRad2Deg;  // degrees below the horizontal
+    };
+    const float shortDroop = droop({0.15f, {}});
+    const float longDroop = droop({1.1f, {}});
+    const float blown = droop({1.1f, {0, 60}});
+    EXPECT_LT(shortDroop, 10.0f) << "short hair stays springy";
+    EXPECT_GT(longDroop, 35.0f) << "long hair hangs";
+    EXPECT_LT(blown, longDroop - 20) << "the dryer lifts it";
+}
+
 TEST_F(SpringTest, StiffChainSwaysWhenItsRootMovesAndSettlesBackToRest) {
     SpringManager* m = Chain(4);
     m->stiffness = 80;

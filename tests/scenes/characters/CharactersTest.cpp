@@ -20,6 +20,7 @@
 #include "scenes/characters/Characters.h"
 #include "scenes/characters/Layout.h"
 #include "scenes/characters/OpenEyesRenderer.h"
+#include "scenes/characters/StrandRenderer.h"
 #include "platform/render/DrawList.h"
 #include "support/TestWorld.h"
 
@@ -175,28 +176,24 @@ TEST_F(CharactersTest, StyleArraysHaveTheirLengthsAndSoundMeshes) {
     }
 }
 
-// The centre line of a ribbon mesh (vertices come in left/right pairs) runs back up on itself
-// only where the strand loops into a ringlet.
-bool RibbonLoops(const SpriteMesh& m) {
-    for (size_t i = 2; i + 1 < m.vertices.size(); i += 2) {
-        const float y0 = m.vertices[i - 2].y + m.vertices[i - 1].y, y1 = m.vertices[i].y + m.vertices[i + 1].y;
-        if (y1 < y0 - 1e-3f) return true;
-    }
-    return false;
-}
-
-TEST_F(CharactersTest, WavesTurnIntoRingletsAndEveryAnimalHasItsOwnColour) {
+TEST_F(CharactersTest, EveryAnimalHasItsOwnHairColourAndStrandsDrawnAlongTheirBones) {
     std::set<std::string> colours;
+    BuildAll();
     for (int i = 0; i < ch::kCount; ++i) {
         SCOPED_TRACE(ch::Name(i));
-        const auto& curl1 = ch::Styles(i).curl1;
-        EXPECT_FALSE(RibbonLoops(*curl1.front())) << "the plain strand";
-        EXPECT_FALSE(RibbonLoops(*curl1.at(1))) << "the first frame is a soft wave";
-        EXPECT_TRUE(RibbonLoops(*curl1.back())) << "the last frame is ringlets";
         const std::string c = ch::DefaultHairColor(i, 0);
         EXPECT_EQ(c.find_first_not_of("0123456789ABCDEF"), std::string::npos) << c;
         EXPECT_EQ(c.size(), 6u);
         EXPECT_TRUE(colours.insert(c).second) << "shares its hair colour: " << c;
+        int front = 0;
+        for (GameObject* s : ch::Strands(chars_[i])) {
+            auto* r = s->GetComponent<ch::StrandRenderer>();
+            ASSERT_NE(r, nullptr) << s->name();
+            EXPECT_GT(r->rootHalfWidth, 0.1f);
+            front += s->transform()->parent()->gameObject()->name() == "Node1";
+        }
+        // A fringe, a tuft and the strands at the cheeks.
+        EXPECT_GE(front, 8);
     }
 }
 
@@ -247,11 +244,13 @@ TEST_F(CharactersTest, StrandsSwayWhenTheHeadMovesAndSettle) {
     GameObject* strand = ch::Strands(dog).front();
     Transform* bone = strand->transform()->Find("Bone1");
     ASSERT_NE(bone, nullptr);
+    world_.Seconds(4);
+    const float hanging = bone->localEulerAngles().z;  // where its weight lets it settle
     dog->transform()->SetPosition({1.5f, 0, 0});
     world_.Frames(4);
-    EXPECT_GT(std::abs(DeltaAngle(bone->localEulerAngles().z, 0)), 0.5f) << "the tip trails behind";
+    EXPECT_GT(std::abs(DeltaAngle(bone->localEulerAngles().z, hanging)), 0.5f) << "the tip trails behind";
     world_.Seconds(4);
-    EXPECT_LT(std::abs(DeltaAngle(bone->localEulerAngles().z, 0)), 3.0f) << "and springs back";
+    EXPECT_LT(std::abs(DeltaAngle(bone->localEulerAngles().z, hanging)), 3.0f) << "and springs back";
     world_.engine().RemoveSystem(&physics);
 }
 

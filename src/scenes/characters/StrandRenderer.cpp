@@ -1,0 +1,71 @@
+#include "scenes/characters/StrandRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "scenes/characters/HairMeshes.h"
+
+namespace ws::characters {
+namespace {
+// Main thread only; grown to the busiest strand once.
+StrandLook g_look;
+std::vector<DrawVertex> g_vertices;
+std::vector<int> g_indices;
+}  // namespace
+
+StrandFrame StrandRenderer::frame() const {
+    if (mesh.get() != parsedMesh_) {
+        parsedMesh_ = mesh.get();
+        parsed_ = FrameOf(parsedMesh_);
+    }
+    return parsed_;
+}
+
+void StrandRenderer::Spine(std::vector<Vec2>& out) const {
+    out.clear();
+    const Transform* t = transform();
+    const Vec2 root = t->position().xy();
+    out.push_back(root);
+    // The straight reach is the strand's length; the bones only say which way each part hangs.
+    const float reach = t->childCount() > 0 ? (t->GetChild(0)->position().xy() - root).Length() : 0;
+    std::vector<Vec2> joints;
+    for (const auto& b : bones)
+        if (const Transform* bt = b.get()) joints.push_back(bt->position().xy());
+    if (!bones.empty())
+        if (const Transform* last = bones.back().get()) joints.push_back(last->TransformPoint(tipLocal).xy());
+    std::vector<Vec2> dirs;
+    Vec2 from = root;
+    for (Vec2 j : joints) {
+        const Vec2 d = j - from;
+        if (d.Length() > 1e-6f) dirs.push_back(d / d.Length());
+        from = j;
+    }
+    if (dirs.empty()) {
+        const Vec3 up = t->localToWorld().ApplyVector({0, 1, 0});
+        const float l = up.xy().Length();
+        dirs.push_back(l > 1e-6f ? up.xy() / l : Vec2{0, 1});
+    }
+    const float step = reach / static_cast<float>(dirs.size());
+    Vec2 p = root;
+    for (Vec2 d : dirs) {
+        p += d * step;
+        out.push_back(p);
+    }
+}
+
+void StrandRenderer::Draw(DrawList& list) {
+    if (!mesh || color.a <= 0) return;
+    Spine(g_look.spine);
+    if (SpineLength(g_look.spine) < 1e-4f) return;
+    g_look.rootHalfWidth = rootHalfWidth;
+    g_look.color = color;
+    g_look.shade = shade;
+    g_look.frame = frame();
+    g_vertices.clear();
+    g_indices.clear();
+    BuildStrand(g_look, g_vertices, g_indices);
+    if (g_indices.empty()) return;
+    list.Add(DrawPass::World, sortingOrder, transform()->localToWorld().t.z, nullptr, g_vertices.data(),
+             static_cast<uint32_t>(g_vertices.size()), g_indices.data(), static_cast<uint32_t>(g_indices.size()));
+}
+
+}  // namespace ws::characters
