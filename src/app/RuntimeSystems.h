@@ -24,6 +24,8 @@ struct RuntimeSystems {
     AnimatorSystem animators;
     std::unique_ptr<Renderer> renderer;
 
+    RuntimeSystems() { events.sceneTapGuard = EventSystem::kSceneTapGuard; }
+
     void AddTo(Engine& e) {
         for (System* s : All())
             if (s) e.AddSystem(s);

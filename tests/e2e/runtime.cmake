@@ -24,3 +24,7 @@ if(TARGET salon)
       ${CMAKE_BINARY_DIR}/e2e-work/runtime-readonly_prefs ${WS_RT_DIR}/unresolved.script)
   set_tests_properties(e2e.runtime.readonly_prefs PROPERTIES TIMEOUT 60 LABELS e2e)
 endif()
+if(TARGET salon)
+  ws_runtime_e2e(quick_taps 0
+    "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DIR}/runtime/quick_taps.script")
+endif()

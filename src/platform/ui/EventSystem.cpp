@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -80,6 +82,11 @@ void EventSystem::PointerEvents() {
         hit_.reset();
         return;
     }
+    const double now = Engine::HasCurrent() ? Engine::Current().timeState().time : 0.0;
+    if (sceneJustSwitched_) {
+        sceneJustSwitched_ = false;
+        sceneStart_ = now;
+    }
     const Vec2 pos = Input::pointerPosition();
     const bool down = Input::GetPointerDown(), up = Input::GetPointerUp(), held = Input::GetPointer();
     Graphic* hit = Raycast(pos);
@@ -88,6 +95,15 @@ void EventSystem::PointerEvents() {
 
     if (down) {
         gestureOnUi_ = hit != nullptr;
+        // Still on UI (nothing beneath gets it), but no button takes it.
+        if (handler && now - sceneStart_ < static_cast<double>(sceneTapGuard) - 1e-6 && Live<Button>(handler)) {
+            // Said, so that a script tapping too early knows why nothing happened.
+            Log::Info("UI: a press on " + handler->name() + " came " +
+                      std::to_string(static_cast<int>((now - sceneStart_) * 1000)) +
+                      " ms after the scene opened; buttons take presses from " +
+                      std::to_string(static_cast<int>(sceneTapGuard * 1000)) + " ms");
+            handler = nullptr;
+        }
         Press(pos, handler);
     } else if (held) {
         Hold(pos, handler);
@@ -175,7 +191,9 @@ void EventSystem::CancelPress() {
 }
 
 void EventSystem::OnSceneSwitched() {
+    // A press begun on the old scene ends with it: its release clicks nothing on the new one.
     CancelPress();
+    sceneJustSwitched_ = true;
     hover_.reset();
     hit_.reset();
     gestureOnUi_ = false;

@@ -37,6 +37,11 @@ public:
     Graphic* Raycast(Vec2 screen);
 
     float dragThreshold = 10.0f;  // pixels a held pointer must travel before a drag begins
+    // Seconds after a scene opens in which its buttons take no press (0: none), so that a quick
+    // second tap meant for the screen that just left does not land on the next one. The game's
+    // set-up (RuntimeSystems) uses kSceneTapGuard.
+    float sceneTapGuard = 0;
+    static constexpr float kSceneTapGuard = 0.25f;
 
     void PointerEvents() override;
     void OnSceneSwitched() override;
@@ -57,6 +62,8 @@ private:
     bool dragging_ = false;
     bool gestureOnUi_ = false;
     bool overUi_ = false;
+    bool sceneJustSwitched_ = true;
+    double sceneStart_ = 0;  // game time of the current scene's first pointer pass
     Vec2 pressPos_, lastPos_;
     std::vector<Graphic*> graphics_;  // scratch
     std::vector<Canvas*> canvases_;   // scratch

@@ -205,3 +205,68 @@ TEST(EventSystem, DeactivatingThePressedButtonCancelsItsClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two scenes with a button at the same spot, as a quick second tap meets them: the first
+// button opens the second scene.
+struct SceneChange : ::testing::Test {
+    SceneChange() {
+        ui.events.sceneTapGuard = EventSystem::kSceneTapGuard;
+        Build("First", [this] { ui.world.engine().LoadScene("Second"); });
+        Build("Second", [this] { ++secondClicks; });
+        ui.world.engine().LoadScene("First");
+        ui.world.Frames(1);
+    }
+    void Build(const char* scene, std::function<void()> click) {
+        ui.world.engine().RegisterScene(scene, [click] {
+            GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
+            go->AddComponent<Canvas>();
+            RectTransform* rt = test::UiWorld::Element("Btn", go->transform(), {0, 0}, {300, 300});
+            rt->gameObject()->AddComponent<Image>();
+            rt->gameObject()->AddComponent<Button>()->Bind("Test.Click", click);
+        });
+    }
+    std::string Active() const { return SceneManager::ActiveSceneName(); }
+    test::UiWorld ui;
+    int secondClicks = 0;
+};
+
+// On the virtual clock: a scene's buttons take a tap from a quarter second after it opened.
+TEST_F(SceneChange, ButtonsTakeNoTapInTheSceneFirstQuarterSecond) {
+    struct Case {
+        float after;  // seconds the second scene has been open when the tap lands
+        int clicks;
+    } const cases[] = {{0, 0}, {0.1f, 0}, {0.2f, 0}, {0.25f, 1}, {1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        ui.world.Seconds(EventSystem::kSceneTapGuard);
+        ASSERT_EQ(Active(), "First");
+        ui.Tap({540, 960});
+        ui.world.Frames(1);  // the load asked for by the click
+        ASSERT_EQ(Active(), "Second");
+        secondClicks = 0;
+        if (c.after > 0) ui.world.Seconds(c.after);
+        ui.Tap({540, 960});
+        EXPECT_EQ(secondClicks, c.clicks);
+        ui.world.engine().LoadScene("First");
+        ui.world.Frames(1);
+    }
+}
+
+// A press begun on the old scene and released on the new one clicks nothing there, however
+// long it was held.
+TEST_F(SceneChange, PressFromTheSceneBeforeNeverClicksTheNextOne) {
+    ui.world.Seconds(EventSystem::kSceneTapGuard);
+    ui.Down({540, 960});
+    ui.world.engine().LoadScene("Second");
+    ui.world.Frames(1);
+    ASSERT_EQ(Active(), "Second");
+    ui.world.Seconds(1);
+    ui.Up({540, 960});
+    EXPECT_EQ(secondClicks, 0);
+    ui.Tap({540, 960});
+    EXPECT_EQ(secondClicks, 1);
+}
+
+}  // namespace
