@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AchievementPieces.h"
+#include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowHome.h"
 #include "scenes/FlowPieces.h"
@@ -91,11 +92,12 @@ void BuildFinalScene() {
     shutter->clip = AudioClip::Load("sounds/shutter.ogg");
     final->CamPic = shutter;
 
-    AddHomeButtons(canvas, false);
+    HomeClick* home = AddHomeButtons(canvas, false);
     AddSoundManager(nullptr, {540, 1000, -1}, 100);
     AchievementPieces pieces = AddAchievementPieces(canvas, "5.FinalScene");
     final->AchPanel = pieces.listPanel;
     BindAchievementsButton(pieces, "FinalObj.AchClick", [final] { final->AchClick(); });
+    AddBackKey(home, &pieces)->panels.push_back(PanelClosedBy(final->PicPanel, "CrossBtn"));
 }
 
 }  // namespace ws

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/AchievementPieces.h"
+#include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
@@ -178,6 +179,8 @@ void BuildMiniGameScene() {
 
     AddSoundManager();
     AddAchievementPieces(canvas, "MiniGame");
+    // Back leaves for the animals, from the result card too.
+    AddBackKey(back)->panels.push_back(PanelClosedBy(game->CongPanel, "GoBtn"));
 }
 
 }  // namespace ws

@@ -1,4 +1,5 @@
 #include "scenes/SalonScene.h"
+#include "scenes/BackKeyPieces.h"
 #include "scenes/FlowHome.h"
 
 #include "game/salon/MainController.h"
@@ -23,7 +24,7 @@ SalonParts BuildSalon(bool tutorial) {
     salonscene::BuildSounds(*parts.controller);
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");
-    if (!tutorial) AddHomeButtons(parts.canvas, false, salonscene::kCloseAt);
+    if (!tutorial) AddBackKey(AddHomeButtons(parts.canvas, false, salonscene::kCloseAt));
     if (!tutorial) salonscene::BuildLocks(parts);
     return parts;
 }

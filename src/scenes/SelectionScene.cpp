@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AchievementPieces.h"
+#include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowHome.h"
 #include "scenes/FlowPieces.h"
@@ -113,11 +114,12 @@ void BuildSelectionScene() {
                             "SelectionObj.MiniGameClick", [sel] { sel->MiniGameClick(); });
     mini->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;
 
-    AddHomeButtons(canvas, false);
+    HomeClick* home = AddHomeButtons(canvas, false);
     AddSoundManager();
     AchievementPieces pieces = AddAchievementPieces(canvas, "2.CharacterSelection");
     sel->AchPanel = pieces.listPanel;
     BindAchievementsButton(pieces, "SelectionObj.AchClick", [sel] { sel->AchClick(); });
+    AddBackKey(home, &pieces);
 
     // Last on the canvas: the open panel lies over everything else.
     std::vector<std::pair<std::string, std::string>> faces;

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AchievementPieces.h"
+#include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowHome.h"
 #include "scenes/FlowPieces.h"
@@ -29,11 +30,12 @@ void BuildVictoryScene() {
     go->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;
     verdict->GoBtn = go->transform();
 
-    AddHomeButtons(canvas, true);
+    HomeClick* home = AddHomeButtons(canvas, true);
     AddSoundManager(nullptr, {kStage.x, 2, -1});
     AchievementPieces pieces = AddAchievementPieces(canvas, "4.VictoryScene");
     verdict->AchPanel = pieces.listPanel;
     BindAchievementsButton(pieces, "VictoryObj.AchClick", [verdict] { verdict->AchClick(); });
+    AddBackKey(home, &pieces);
 }
 
 }  // namespace ws

@@ -28,3 +28,7 @@ if(TARGET salon)
   ws_runtime_e2e(quick_taps 0
     "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DIR}/runtime/quick_taps.script")
 endif()
+if(TARGET salon)
+  ws_runtime_e2e(back_key 0
+    "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DIR}/runtime/back_key.script")
+endif()
