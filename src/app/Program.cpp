@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TexturePreparer.h"
 #include "platform/services/GallerySaver.h"
+#include "platform/services/Http.h"
 #include "platform/services/Settings.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/Toast.h"
@@ -122,8 +124,13 @@ int Play(const Options& opt, Script* script) {
     // Only a person playing in a window gets a browser; scripted and headless runs log the address.
     DesktopUrlOpener browser;
     if (!opt.headless && !script) UrlOpener::SetCurrent(&browser);
+    // Headless runs wait for each download, so a script sees it land on the same frame every time.
+    CurlHttp http({static_cast<size_t>(settings.downloadMaxBytes()), settings.downloadTimeoutSeconds(),
+                   std::min(10, settings.downloadTimeoutSeconds()), opt.headless});
+    Http::SetCurrent(&http);
     struct ServicesReset {
         ~ServicesReset() {
+            Http::SetCurrent(nullptr);
             GallerySaver::SetCurrent(nullptr);
             ShareSheet::SetCurrent(nullptr);
             Toast::SetCurrent(nullptr);

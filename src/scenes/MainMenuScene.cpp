@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -7,10 +8,37 @@
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
 #include "scenes/characters/Characters.h"
+#include "services/promo/MoreGamesForCrossPromo_ZPK.h"
+#include "services/promo/SelfCrossPromotionHandler.h"
 #include "ui/BtnAnim.h"
 #include "ui/MainObj.h"
 
 namespace ws {
+
+namespace {
+
+// The icon promotion: one promoted app's icon in a frame, with a play button under it; both
+// open that app's store page behind the grown-ups' check.
+void AddPromoWindow(RectTransform* canvas) {
+    using namespace flowbuild;
+    RectTransform* window = UiObject("PromoWindow", canvas, {390, 80}, {300, 380});
+    Image* icon = UiImage("PromoIcon", window, "art/splash/promo_frame.png", {0, 40}, {236, 236});
+    icon->preserveAspect = true;
+    Button* play = icon->gameObject()->AddComponent<Button>();
+    UiImage("Frame", icon->transform(), "art/splash/promo_frame.png", {0, 0}, {276, 276})->raycastTarget = false;
+    Button* ok = UiButton("OkBtn", icon->transform(), "art/menu/btn_play.png", {0, -180}, {120, 120});
+    ok->gameObject()->AddComponent<BtnAnim>()->val = 0.06f;
+
+    auto* promo = window->gameObject()->AddComponent<SelfCrossPromotionHandler>();
+    promo->logOn = Settings::Current().logOn();
+    promo->PromoImage = icon;
+    promo->PlayBtn = play;
+    promo->OkBtn = ok;
+    promo->PromoWindow = window->gameObject();
+    UiObject("MoreGamesPromo", canvas)->gameObject()->AddComponent<MoreGamesForCrossPromo_ZPK>();
+}
+
+}  // namespace
 
 void BuildMainMenuScene() {
     using namespace flowbuild;
@@ -30,6 +58,7 @@ void BuildMainMenuScene() {
                             [menu] { menu->PlayClick(); });
     play->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;
 
+    AddPromoWindow(canvas);
     AddSoundManager();
     AddAchievementPieces(canvas, "1.Mainmenu");
 }

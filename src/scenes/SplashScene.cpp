@@ -1,13 +1,16 @@
 #include "game/flow/SplashObj.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/GifPlayer.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/AchievementPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowPieces.h"
-#include "scenes/FlowSplashLoader.h"
 #include "scenes/GameScenes.h"
 #include "services/ads/AssignAdIds_ZPK.h"
+#include "services/promo/GifCrossPromotionHandler_ZPK.h"
 
 namespace ws {
 
@@ -24,9 +27,19 @@ void BuildSplashScene() {
     Image* fill = UiImage("BarFill", canvas, "art/splash/loading_bar_fill.png", {0, -560}, {768, 48});
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0;
+    Text* percent = UiText("Percent", canvas, "0 %", {0, -470}, {400, 80}, 56);
+    percent->color = kPlum;
 
     canvas->gameObject()->AddComponent<SplashObj>();
-    GameObject::Create("SplashLoader")->AddComponent<FlowSplashLoader>()->SceneName = "1.Mainmenu";
+    // The splash loader: the promoted animations are fetched and decoded while the bar fills.
+    GameObject* loader = GameObject::Create("SplashLoader");
+    auto* promo = loader->AddComponent<GifCrossPromotionHandler_ZPK>();
+    promo->player = loader->AddComponent<GifPlayer>();
+    promo->SplashLoadCrossPromotion = true;
+    promo->logOn = Settings::Current().logOn();
+    promo->splashSlider = fill;
+    promo->FilVal = percent;
+    promo->SceneName = "1.Mainmenu";
     AddSoundManager();
     AddAchievementPieces(canvas, kSplashScene);
 }

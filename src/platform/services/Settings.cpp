@@ -25,6 +25,8 @@ const Settings::Field* Settings::Fields(size_t* count) {
         {"links.loadingScreenLink", &Settings::loadingScreenLink_},
         {"links.gifAdsDropboxLink", &Settings::gifAdsLink_},
         {"network.probeAddress", &Settings::probeAddress_},
+        {"network.downloadMaxBytes", &Settings::downloadMaxBytes_},
+        {"network.downloadTimeoutSeconds", &Settings::downloadTimeout_},
         {"ads.admobBanner", &Settings::admobBanner_},
         {"ads.admobInterstial", &Settings::admobInterstitial_},
         {"ads.admobRewarded", &Settings::admobRewarded_},
@@ -140,6 +142,9 @@ bool Settings::Parse(const std::string& text, const std::string& name, const std
         {"links.loadingScreenLink", next.loadingScreenLink_, true},
         {"links.gifAdsDropboxLink", next.gifAdsLink_, true},
     };
+    if (next.downloadMaxBytes_ < 1024) return fail("key \"network.downloadMaxBytes\" must be at least 1024");
+    if (next.downloadTimeout_ < 1 || next.downloadTimeout_ > 600)
+        return fail("key \"network.downloadTimeoutSeconds\" must be 1 to 600");
     for (const auto& l : links) {
         const bool ok = l.mayBeFile ? HasScheme(l.link, {"http://", "https://", "file://"})
                                     : HasScheme(l.link, {"http://", "https://"});

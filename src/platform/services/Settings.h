@@ -33,6 +33,9 @@ public:
     const std::string& loadingScreenLink() const { return loadingScreenLink_; }
     const std::string& gifAdsDropboxLink() const { return gifAdsLink_; }
     const std::string& probeAddress() const { return probeAddress_; }
+    // Bounds of every promotion download: bytes and whole seconds.
+    int downloadMaxBytes() const { return downloadMaxBytes_; }
+    int downloadTimeoutSeconds() const { return downloadTimeout_; }
 
     // --- ads
     const std::string& admobBanner() const { return admobBanner_; }
@@ -72,6 +75,8 @@ private:
     std::string loadingScreenLink_ = "file://{assets}/samples/promo.json";
     std::string gifAdsLink_ = "file://{assets}/samples/gif_promo.json";
     std::string probeAddress_ = "127.0.0.1";
+    int downloadMaxBytes_ = 8 << 20;
+    int downloadTimeout_ = 20;
     std::string admobBanner_ = "admob-banner-unit-placeholder";
     std::string admobInterstitial_ = "admob-interstitial-unit-placeholder";
     std::string admobRewarded_ = "admob-rewarded-unit-placeholder";

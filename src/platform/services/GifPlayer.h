@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/services/GifDecoder.h"
+
+namespace ws {
+
+class Image;
+struct Sprite;
+
+// Plays an animated GIF on the UI image of its object. A load reads the whole file and decodes
+// it over several game frames; it does not start playback. The game hooks in at the end of a
+// load (onLoaded on success, then onLoadEnded whatever happened).
+class GifPlayer : public Behaviour {
+public:
+    enum class State { None, Loading, Ready, Playing };
+
+    Image* image = nullptr;     // bound; else the object's own Image at the first use
+    GifLimits limits;
+    int framesPerStep = 2;      // decoding pace: GIF frames per game frame
+    std::function<void(GifPlayer&)> onLoaded;
+    std::function<void(GifPlayer&)> onLoadEnded;
+
+    // A timed sequence: the load of the file at `path` for the app `bundleId`.
+    Task LoadFromFile(std::string path, std::string bundleId);
+    // Drops the frame list and shows nothing. The textures stay with whoever else holds them.
+    void Clear();
+    void SetGifTextureList(std::vector<GifFrame> frames);
+    void SetState(State s) { state_ = s; }
+    void Play();
+
+    State state() const { return state_; }
+    const std::vector<GifFrame>& gifTextureList() const { return frames_; }
+    const std::string& bundleId() const { return bundleId_; }
+    int loopCount() const { return loopCount_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int currentFrame() const { return current_; }
+
+    void Update() override;
+
+private:
+    void Show(size_t index);
+    Image* Target();
+    State state_ = State::None;
+    bool loading_ = false;
+    std::vector<GifFrame> frames_;
+    std::vector<std::shared_ptr<Sprite>> sprites_;
+    std::string bundleId_;
+    int loopCount_ = 0, width_ = 0, height_ = 0;
+    int current_ = 0;
+    float shown_ = 0;  // seconds the current frame has been on screen
+};
+
+}  // namespace ws

@@ -1,0 +1,171 @@
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "platform/services/Http.h"
+
+namespace ws {
+
+namespace {
+
+struct Sink {
+    std::string body;
+    size_t max;
+    bool tooBig = false;
+    const std::atomic<bool>* stopping;
+};
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink->body.size() + n > sink->max) {
+        sink->tooBig = true;
+        return 0;  // ends the transfer
+    }
+    sink->body.append(data, n);
+    return n;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Sink*>(user)->stopping->load() ? 1 : 0;
+}
+
+std::string TooBig(size_t max) { return "larger than " + std::to_string(max) + " bytes"; }
+
+// A local file, only when it is a regular file within the size bound.
+void ReadLocal(HttpRequest& request, size_t maxBytes) {
+    const std::string path = Http::FilePath(request.url());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        request.Finish({}, std::string("cannot read ") + path + ": " + std::strerror(errno));
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        request.Finish({}, "not a regular file: " + path);
+        return;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        request.Finish({}, TooBig(maxBytes));
+        return;
+    }
+    std::string body;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            request.Finish({}, std::string("cannot read ") + path + ": " + std::strerror(err));
+            return;
+        }
+        if (n == 0) break;
+        if (body.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            request.Finish({}, TooBig(maxBytes));
+            return;
+        }
+        body.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    request.Finish(std::move(body), {});
+}
+
+}  // namespace
+
+CurlHttp::CurlHttp(Options options) : options_(options) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    worker_ = std::thread([this] { Run(); });
+}
+
+CurlHttp::~CurlHttp() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    worker_.join();
+    for (auto& r : queue_) r->Finish({}, "cancelled");
+}
+
+void CurlHttp::Start(const std::shared_ptr<HttpRequest>& request) {
+    // The worker can never take longer than the transfer bounds; a little slack for the queue.
+    if (options_.waitForResults) MarkWaited(*request, static_cast<double>(options_.timeoutSeconds) + 5.0);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(request);
+    }
+    cv_.notify_one();
+}
+
+void CurlHttp::Run() {
+    for (;;) {
+        std::shared_ptr<HttpRequest> next;
+        {
+            std::unique_lock lock(mutex_);
+            cv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        if (Http::FilePath(next->url()).empty()) Transfer(*next);
+        else ReadLocal(*next, options_.maxBytes);
+    }
+}
+
+void CurlHttp::Transfer(HttpRequest& request) {
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        request.Finish({}, "cannot start a transfer");
+        return;
+    }
+    Sink sink{{}, options_.maxBytes, false, &stopping_};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, request.url().c_str());
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, options_.timeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options_.timeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBytes));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
+    const CURLcode rc = curl_easy_perform(c);
+    if (sink.tooBig || rc == CURLE_FILESIZE_EXCEEDED) {
+        request.Finish({}, TooBig(options_.maxBytes));
+    } else if (rc == CURLE_HTTP_RETURNED_ERROR) {
+        long status = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+        request.Finish({}, "HTTP error " + std::to_string(status));
+    } else if (rc != CURLE_OK) {
+        request.Finish({}, curl_easy_strerror(rc));
+    } else {
+        request.Finish(std::move(sink.body), {});
+    }
+}
+
+}  // namespace ws
