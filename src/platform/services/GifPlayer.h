@@ -21,7 +21,7 @@ public:
 
     Image* image = nullptr;     // bound; else the object's own Image at the first use
     GifLimits limits;
-    int framesPerStep = 2;      // decoding pace: GIF frames per game frame
+    int framesPerStep = 16;     // decoding pace: GIF frames per game frame (small ones load at once)
     std::function<void(GifPlayer&)> onLoaded;
     std::function<void(GifPlayer&)> onLoadEnded;
 
