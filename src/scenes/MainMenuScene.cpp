@@ -1,17 +1,22 @@
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AchievementPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainMenuDialogs.h"
 #include "scenes/characters/Characters.h"
 #include "services/promo/MoreGamesForCrossPromo_ZPK.h"
 #include "services/promo/SelfCrossPromotionHandler.h"
 #include "ui/BtnAnim.h"
+#include "ui/MainMenuButtons_ZPK.h"
 #include "ui/MainObj.h"
+#include "ui/PopupHandler_ZPK.h"
 
 namespace ws {
 
@@ -47,10 +52,14 @@ void BuildMainMenuScene() {
     WorldBackdrop("art/menu/backdrop.png", {0, 0, 5}, 1.0f);
     RectTransform* canvas = MakeCanvas();
     auto* menu = GameObject::Create("MainObj")->AddComponent<MainObj>();
+    auto* buttons = GameObject::Create("MainMenuButtons")->AddComponent<MainMenuButtons_ZPK>();
+    auto* prompt = GameObject::Create("PopupHandler")->AddComponent<PopupHandler_ZPK>();
     if (GameObject* tiger = characters::BuildMenuTiger(nullptr)) {
         tiger->SetActive(true);
         tiger->transform()->SetPosition({0, -2.2f, 0});
         tiger->transform()->SetLocalScale({0.62f, 0.62f, 0.62f});
+        menu->Tiger = tiger->GetComponent<Animator>();
+        menu->AnimNames = characters::MenuTigerTriggers();
     }
     UiImage("Logo", canvas, "art/splash/logo.png", {0, 640}, {900, 420})->raycastTarget = false;
 
@@ -58,7 +67,23 @@ void BuildMainMenuScene() {
                             [menu] { menu->PlayClick(); });
     play->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;
 
+    // The small round buttons along the floor: sound, privacy, rate us, more games.
+    constexpr float kRowY = -790;
+    menu->SOundOn = Sprite::FromAsset("art/menu/btn_sound_on.png");
+    menu->SoundOff = Sprite::FromAsset("art/menu/btn_sound_off.png");
+    Button* sound = UiButton("SoundBtn", canvas, "art/menu/btn_sound_on.png", {-390, kRowY}, {160, 160},
+                             "MainObj.SoundControl", [menu] { menu->SoundControl(); });
+    menu->SoundBtn = sound->gameObject()->GetComponent<Image>();
+    menu->SoundBtn->sprite = menu->SOundOn;
+    UiButton("PrivacyBtn", canvas, "art/menu/btn_privacy.png", {-130, kRowY}, {160, 160}, "MainObj.PrivacyClick",
+             [menu] { menu->PrivacyClick(); });
+    UiButton("RateBtn", canvas, "art/menu/btn_rate.png", {130, kRowY}, {160, 160}, "MainObj.RAteBtnClick",
+             [menu] { menu->RAteBtnClick(); });
+    UiButton("MoreGamesBtn", canvas, "art/menu/btn_more_games.png", {390, kRowY}, {160, 160},
+             "MainMenuButtons_ZPK.MoreGames", [buttons] { buttons->MoreGames(); });
+
     AddPromoWindow(canvas);
+    AddMainMenuDialogs(canvas, menu, buttons, prompt);
     AddSoundManager();
     AddAchievementPieces(canvas, "1.Mainmenu");
 }

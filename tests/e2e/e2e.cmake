@@ -28,7 +28,7 @@ ws_e2e_program(headless_needs_script 2 "--headless needs --script" "--headless")
 ws_e2e_program(malformed_script 2 "malformed.script:4: unknown command \"jump\""
   "${WS_E2E_HEADLESS}|--script|${WS_E2E_DIR}/malformed.script")
 ws_e2e_program(missing_script 2 "cannot read the script" "${WS_E2E_HEADLESS}|--script|${WS_E2E_DIR}/no-such.script")
-ws_e2e_program(failed_expectation 3 "expect_fail.script:5: expected scene \"1.Mainmenu\""
+ws_e2e_program(failed_expectation 3 "expect_fail.script:7: expected scene \"1.Mainmenu\""
   "${WS_E2E_HEADLESS}|--script|${WS_E2E_DIR}/expect_fail.script")
 ws_e2e_program(unresolved_target 3 "unresolved.script:2: target not found: \"Canvas/NoSuchPanel/NoSuchBtn\""
   "${WS_E2E_HEADLESS}|--script|${WS_E2E_DIR}/unresolved.script")

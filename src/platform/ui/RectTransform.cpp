@@ -134,11 +134,15 @@ void RectTransform::GetCanvasCorners(Vec2 out[4]) const {
 bool RectTransform::ContainsCanvasPoint(Vec2 p) const {
     Affine m = ToCanvas();
     // Something scaled to nothing (a closed pop-up) covers nothing.
-    if (std::fabs(m.m[0] * m.m[4] - m.m[1] * m.m[3]) < 1e-12f) return false;
-    Vec3 local = m.Inverse().Apply(Vec3{p});
+    const float det = m.m[0] * m.m[4] - m.m[1] * m.m[3];
+    if (std::fabs(det) < 1e-12f) return false;
+    // The rectangle lies in its local z = 0 plane: only the in-plane part is inverted, so a
+    // panel flattened in z (a pop-in ends at scale (1.1, 1.1, 0)) is still hit where it shows.
+    const float dx = p.x - m.t.x, dy = p.y - m.t.y;
+    const Vec2 local{(m.m[4] * dx - m.m[1] * dy) / det, (m.m[0] * dy - m.m[3] * dx) / det};
     Rect r = localRect();
     if (r.width <= 0 || r.height <= 0) return false;
-    return r.Contains(local.xy());
+    return r.Contains(local);
 }
 
 Vec2 RectTransform::CanvasCenter() const {

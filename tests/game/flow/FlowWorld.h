@@ -26,6 +26,9 @@ public:
     FlowWorld() {
         GameManager::ResetForTests();
         Screen::Set(540, 960, 0, 0, 540, 960);
+        // The grown-ups have answered the menu's notice and consent and rated: the flow's
+        // tests walk the screens, not the dialogs.
+        for (const char* key : {"Privacy_Lock", "PrivacyPolicy", "AppRate"}) world.prefs().SetInt(key, 1);
         engine().AddSystem(&input);
         engine().AddSystem(&events);
         engine().AddSystem(&tweens);

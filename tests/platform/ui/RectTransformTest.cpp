@@ -28,6 +28,9 @@ const HitCase kHits[] = {
     {"parent scaled to half", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 0}, {200, 100}, {.5f, .5f, 1}, 0, {685, 960}, true},
     {"parent scaled, outside the shrunk rect", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 0}, {200, 100}, {.5f, .5f, 1}, 0, {750, 960}, false},
     {"parent scaled to nothing", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {0, 0, 0}, 0, {540, 960}, false},
+    // A pop-in panel ends at (1.1, 1.1, 0): flat in z, still a rectangle on the screen.
+    {"parent popped in, flat in z", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 0}, {200, 100}, {1.1f, 1.1f, 0}, 0, {760, 960}, true},
+    {"parent popped in, flat in z, outside", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 0}, {200, 100}, {1.1f, 1.1f, 0}, 0, {540, 960}, false},
     {"parent turned 90 degrees", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 40}, {1, 1, 1}, 90, {540, 1050}, true},
     {"parent turned, along the old width", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 40}, {1, 1, 1}, 90, {630, 960}, false},
 };
