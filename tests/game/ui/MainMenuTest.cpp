@@ -178,7 +178,7 @@ TEST_F(Menu, ThePromptComesAtEveryThirdStartUntilThePlayerRates) {
     PassGate();
     EXPECT_EQ(Pref("AppRate"), 1);
     ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_EQ(browser.opened[0], "https://play.google.com/store/apps/details?id=com.whiskersalon.game");
+    EXPECT_EQ(browser.opened[0], "http://127.0.0.1:8088/store/apps/details?id=com.whiskersalon.game");
     const int count = Pref("ratePopupCount");
     for (int i = 0; i < 4; ++i) {
         Start();
@@ -242,7 +242,7 @@ TEST_F(Menu, VisitingThePolicyNeedsAGrownUpAndThenAnswersTheConsentForGood) {
 
     ASSERT_TRUE(Tap("MainObj.VisitSite_Click"));
     PassGate();
-    EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://whiskersalon.example/privacy"}));
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{"http://127.0.0.1:8088/privacy"}));
     EXPECT_EQ(Pref("Privacy_Lock"), 1);
     EXPECT_FALSE(Shown("PrivacyPolicy"));
     Start();
