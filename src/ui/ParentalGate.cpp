@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/BackKeyHandler.h"
 #include "platform/ui/Image.h"
 #include "ui/ParentalGatePanel.h"
 
@@ -13,6 +14,8 @@ Ref<ParentalGate> g_shown;
 }
 
 void ParentalGate::Ask(std::function<void()> onPass) {
+    // The screens' back key closes the check before it touches anything of theirs.
+    BackKeyHandler::SetInterceptor(&ParentalGate::CloseShown);
     ParentalGate* gate = Shown();
     if (!gate) gate = BuildParentalGatePanel();
     gate->onPass_ = std::move(onPass);

@@ -10,13 +10,18 @@ namespace {
 // A button a finger could press now.
 bool Pressable(const Button* b) { return b && b->isActiveAndEnabled() && b->interactable(); }
 
+bool (*g_interceptor)() = nullptr;
+
 }  // namespace
+
+void BackKeyHandler::SetInterceptor(bool (*first)()) { g_interceptor = first; }
 
 void BackKeyHandler::Update() {
     if (Input::GetBackKeyDown()) Back();
 }
 
 bool BackKeyHandler::Back() {
+    if (g_interceptor && g_interceptor()) return true;
     for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
         if (!it->panel || !it->panel->activeInHierarchy()) continue;
         if (!it->close) {

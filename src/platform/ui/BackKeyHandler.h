@@ -24,6 +24,10 @@ public:
     void Update() override;
     // One press of the back key; false when nothing took it.
     bool Back();
+
+    // Asked first on every press: something laid over every screen (the grown-ups' check) takes
+    // the key by returning true. Null for none.
+    static void SetInterceptor(bool (*first)());
 };
 
 }  // namespace ws

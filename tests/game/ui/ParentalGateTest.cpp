@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Random.h"
+#include "platform/ui/BackKeyHandler.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -124,6 +125,30 @@ TEST_F(Gate, ClosingOrLeavingRunsNothing) {
         EXPECT_EQ(passed, 0) << how;
     }
     EXPECT_FALSE(ParentalGate::CloseShown());
+}
+
+// On a screen with its own back-key handling, the key closes the check and nothing beneath it.
+TEST_F(Gate, TheScreensBackKeyClosesTheCheckFirst) {
+    int homes = 0;
+    world.engine().BeginBuild();
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* home = GameObject::CreateWith<RectTransform>("Home", canvas->transform());
+    home->AddComponent<Image>();
+    Button* homeBtn = home->AddComponent<Button>();
+    homeBtn->Bind("HomeClick.HomeBtn", [&homes] { ++homes; });
+    canvas->AddComponent<BackKeyHandler>()->fallback = homeBtn;
+    world.engine().EndBuild();
+    ParentalGate::Ask([this] { ++passed; });
+    world.Frames(1);
+    input.InjectBackKey();
+    world.Frames(2);
+    EXPECT_EQ(ParentalGate::Shown(), nullptr);
+    EXPECT_EQ(homes, 0);
+    input.InjectBackKey();
+    world.Frames(1);
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(passed, 0);
 }
 
 TEST_F(Gate, ASecondRequestReplacesTheFirstAction) {
