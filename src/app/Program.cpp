@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/NetworkServices.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -148,6 +149,7 @@ int Play(const Options& opt, Script* script) {
     SdlSession sdl(opt.headless);
     if (!sdl.ok) return SetupError(std::string("cannot start SDL: ") + SDL_GetError());
     Audio::Init(opt.headless);
+    NetworkServices network(settings, DataFolder::PathOf("analytics.jsonl"), opt.headless);
 
     EngineConfig config;
     config.virtualClock = opt.headless;

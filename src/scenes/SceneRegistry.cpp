@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/AdsLab.h"
 #include "scenes/ArtGallery.h"
 #include "scenes/GameScenes.h"
 #include "scenes/characters/Gallery.h"
@@ -12,6 +13,7 @@ void RegisterScenes(Engine& engine) {
     RegisterGameScenes(engine);
     RegisterCharacterGallery(engine);
     RegisterArtGallery(engine);
+    RegisterAdsLab(engine);
 }
 
 }  // namespace ws

@@ -6,10 +6,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/AchievementPieces.h"
+#include "scenes/AdPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
-#include "services/ads/AssignAdIds_ZPK.h"
 #include "services/promo/GifCrossPromotionHandler_ZPK.h"
 
 namespace ws {
@@ -17,8 +17,8 @@ namespace ws {
 void BuildSplashScene() {
     using namespace flowbuild;
     MainCamera();
-    // The ad settings holder is made here, first, and survives every later load.
-    GameObject::Create("AdsManager")->AddComponent<AssignAdIds_ZPK>();
+    // The ad services are made here, first, and survive every later load.
+    AddAdsManager();
 
     RectTransform* canvas = MakeCanvas();
     Backdrop(canvas, "art/splash/backdrop.png");

@@ -27,6 +27,14 @@ const Settings::Field* Settings::Fields(size_t* count) {
         {"network.probeAddress", &Settings::probeAddress_},
         {"network.downloadMaxBytes", &Settings::downloadMaxBytes_},
         {"network.downloadTimeoutSeconds", &Settings::downloadTimeout_},
+        {"links.remoteSettings", &Settings::remoteSettingsLink_},
+        {"links.analyticsCollector", &Settings::analyticsCollector_},
+        {"network.reachability", &Settings::reachability_},
+        {"ads.simulation.admob", &Settings::simAdMob_},
+        {"ads.simulation.applovin", &Settings::simAppLovin_},
+        {"ads.simulation.vireo", &Settings::simVireo_},
+        {"ads.simulation.latencyMs", &Settings::simLatencyMs_},
+        {"ads.simulation.adSeconds", &Settings::simAdSeconds_},
         {"ads.admobBanner", &Settings::admobBanner_},
         {"ads.admobInterstial", &Settings::admobInterstitial_},
         {"ads.admobRewarded", &Settings::admobRewarded_},
@@ -152,7 +160,10 @@ bool Settings::Parse(const std::string& text, const std::string& name, const std
             return fail(std::string("key \"") + l.key + "\" must be an " +
                         (l.mayBeFile ? "http, https or file address" : "http or https address"));
     }
-    for (auto* link : {&next.loadingScreenLink_, &next.gifAdsLink_, &next.privacyPolicy_, &next.moreGames_})
+    std::string why;
+    if (!next.CheckBounds(&why)) return fail(why);
+    for (auto* link : {&next.loadingScreenLink_, &next.gifAdsLink_, &next.privacyPolicy_, &next.moreGames_,
+                       &next.remoteSettingsLink_})
         ReplaceAll(*link, "{assets}", assetsDir);
     *this = std::move(next);
     return true;

@@ -36,6 +36,12 @@ public:
     // Bounds of every promotion download: bytes and whole seconds.
     int downloadMaxBytes() const { return downloadMaxBytes_; }
     int downloadTimeoutSeconds() const { return downloadTimeout_; }
+    // The remote ad configuration (file://, http:// or https://) and an optional analytics
+    // collector (http:// or https://; empty: the events stay in analytics.jsonl).
+    const std::string& remoteSettingsLink() const { return remoteSettingsLink_; }
+    const std::string& analyticsCollector() const { return analyticsCollector_; }
+    // "auto" (the machine's interfaces), "none", "carrier" or "local".
+    const std::string& reachability() const { return reachability_; }
 
     // --- ads
     const std::string& admobBanner() const { return admobBanner_; }
@@ -54,6 +60,14 @@ public:
     int selection_ads_sequence() const { return selectionSeq_; }
     int rewarded_ads_sequence() const { return rewardedSeq_; }
 
+    // --- the simulated ad networks: how each answers its loads in turn ("fill", "fail",
+    // "timeout", comma-separated, at most 16), after how long, and how long an ad plays
+    const std::string& simulatedAdMob() const { return simAdMob_; }
+    const std::string& simulatedAppLovin() const { return simAppLovin_; }
+    const std::string& simulatedVireo() const { return simVireo_; }
+    int simulatedLatencyMs() const { return simLatencyMs_; }
+    int simulatedAdSeconds() const { return simAdSeconds_; }
+
     // --- test switches
     bool TestingInEditor() const { return testingInEditor_; }
     bool logOn() const { return logOn_; }
@@ -65,6 +79,7 @@ public:
 private:
     struct Field;
     static const Field* Fields(size_t* count);
+    bool CheckBounds(std::string* why) const;
 
     std::string productName_ = "Whisker Salon";
     std::string applicationId_ = "com.whiskersalon.game";
@@ -77,6 +92,14 @@ private:
     std::string probeAddress_ = "127.0.0.1";
     int downloadMaxBytes_ = 8 << 20;
     int downloadTimeout_ = 20;
+    std::string remoteSettingsLink_ = "file://{assets}/samples/remote_settings.json";
+    std::string analyticsCollector_;
+    std::string reachability_ = "auto";
+    std::string simAdMob_ = "fill";
+    std::string simAppLovin_ = "fill";
+    std::string simVireo_ = "fill";
+    int simLatencyMs_ = 1000;
+    int simAdSeconds_ = 10;
     std::string admobBanner_ = "admob-banner-unit-placeholder";
     std::string admobInterstitial_ = "admob-interstitial-unit-placeholder";
     std::string admobRewarded_ = "admob-rewarded-unit-placeholder";

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace ws {
+
+class Settings;
+class DesktopRemoteSettings;
+class FileAnalytics;
+class DesktopReachability;
+class DesktopPingService;
+class SimulatedAdMob;
+class SimulatedAppLovin;
+class SimulatedVireo;
+
+// The program's remote settings, analytics, reachability, echo probe and ad networks, made from
+// the settings and put in place for the game; taken away again when it goes. Made before the
+// engine and gone after it, so no frame sees them missing.
+class NetworkServices {
+public:
+    // headless: the remote settings are waited for, so a scripted run sees them at the same frame
+    // every time.
+    NetworkServices(const Settings& settings, const std::string& analyticsPath, bool headless);
+    ~NetworkServices();
+    NetworkServices(const NetworkServices&) = delete;
+    NetworkServices& operator=(const NetworkServices&) = delete;
+
+private:
+    std::unique_ptr<DesktopRemoteSettings> remote_;
+    std::unique_ptr<FileAnalytics> analytics_;
+    std::unique_ptr<DesktopReachability> reachability_;
+    std::unique_ptr<DesktopPingService> ping_;
+    std::unique_ptr<SimulatedAdMob> admob_;
+    std::unique_ptr<SimulatedAppLovin> applovin_;
+    std::unique_ptr<SimulatedVireo> vireo_;
+};
+
+}  // namespace ws

@@ -1,0 +1,22 @@
+#include "scenes/AdPieces.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/services/Settings.h"
+#include "services/ads/AssignAdIds_ZPK.h"
+#include "services/ads/CheckInternetConnectivity_ZPK.h"
+#include "services/ads/IntiizeLovin_ZPK.h"
+#include "services/ads/IntitializeAdmobAds_ZPK.h"
+
+namespace ws {
+
+GameObject* AddAdsManager() {
+    const Settings& settings = Settings::Current();
+    GameObject* go = GameObject::Create("AdsManager");
+    go->AddComponent<AssignAdIds_ZPK>()->BindFrom(settings);
+    go->AddComponent<IntitializeAdmobAds_ZPK>();
+    go->AddComponent<IntiizeLovin_ZPK>();
+    go->AddComponent<CheckInternetConnectivity_ZPK>()->ip = settings.probeAddress();
+    return go;
+}
+
+}  // namespace ws
