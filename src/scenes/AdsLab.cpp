@@ -1,6 +1,5 @@
 #include "scenes/AdsLab.h"
 
-#include <algorithm>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -34,12 +33,14 @@ void AdsLab::Update() {
                "\nVireo " + Yes(vireo->IsReady()) + " / " + Yes(vireo->IsReady(vireo::kRewardedPlacement)));
 }
 
-void AdsLab::Note(const std::string& line) {
-    // The last few lines, newest last.
-    notes_ += (noteCount_++ ? "\n" : "") + line;
-    for (int lines = 1 + static_cast<int>(std::count(notes_.begin(), notes_.end(), '\n')); lines > 4; --lines)
-        notes_.erase(0, notes_.find('\n') + 1);
-    if (Text* t = messages.get()) t->SetText(notes_);
+void AdsLab::ShowCounts(int watched, int failed, int closed) {
+    if (Text* t = counts.get())
+        t->SetText("watched " + std::to_string(watched) + " / failed " + std::to_string(failed) + " / closed " +
+                   std::to_string(closed));
+}
+
+void AdsLab::ShowVireo(const std::string& what) {
+    if (Text* t = vireoResult.get()) t->SetText(what);
 }
 
 void AdsLab::Probe() {
@@ -93,14 +94,14 @@ void AdsLab::AppLovinVideo() {
 void AdsLab::VireoInterstitial() {
     Ref<AdsLab> self = this;
     vireo::VireoSdk::Current()->Show({}, {[self](vireo::ShowResult r) {
-        if (AdsLab* lab = self.get()) lab->Note(std::string("Vireo interstitial ") + vireo::ShowResultName(r));
+        if (AdsLab* lab = self.get()) lab->ShowVireo(std::string("Vireo ad ") + vireo::ShowResultName(r));
     }});
 }
 
 void AdsLab::VireoVideo() {
     Ref<AdsLab> self = this;
     vireo::VireoSdk::Current()->Show(vireo::kRewardedPlacement, {[self](vireo::ShowResult r) {
-        if (AdsLab* lab = self.get()) lab->Note(std::string("Vireo video ") + vireo::ShowResultName(r));
+        if (AdsLab* lab = self.get()) lab->ShowVireo(std::string("Vireo video ") + vireo::ShowResultName(r));
     }});
 }
 
@@ -120,7 +121,7 @@ bool AdsLabWaiter::OnMessage(std::string_view name) {
                                        : nullptr;
     if (!count) return false;
     ++*count;
-    if (AdsLab* l = lab.get()) l->Note(std::string(name) + " " + std::to_string(*count));
+    if (AdsLab* l = lab.get()) l->ShowCounts(videoWatches, videoFailed, adWatched);
     return true;
 }
 
@@ -161,10 +162,12 @@ void BuildAdsLabScene() {
     }
     lab->verdict = UiText("Verdict", canvas, "-", {0, -220}, {900, 100}, 64);
     lab->status = UiText("Status", canvas, "", {0, -420}, {900, 240}, 48);
-    lab->messages = UiText("Messages", canvas, "", {0, -720}, {900, 300}, 44);
+    lab->counts = UiText("Counts", canvas, "", {0, -660}, {900, 90}, 48);
+    lab->vireoResult = UiText("VireoResult", canvas, "", {0, -780}, {900, 90}, 48);
 
     GameObject* waiting = GameObject::Create("LabWaiting");
     waiting->AddComponent<AdsLabWaiter>()->lab = lab;
+    lab->ShowCounts(0, 0, 0);
     lab->waiting = waiting;
 }
 

@@ -16,7 +16,8 @@ class AdsLab : public Behaviour {
 public:
     Ref<Text> verdict;   // the probe's last answer
     Ref<Text> status;    // what each network has ready, every frame
-    Ref<Text> messages;  // named messages the page received, and Vireo results
+    Ref<Text> counts;    // named messages the page's waiting object received
+    Ref<Text> vireoResult;  // the last Vireo show's result
     Ref<GameObject> waiting;  // the page's waiting object
 
     void Update() override;
@@ -30,11 +31,8 @@ public:
     void VireoVideo();
     void Banner();
 
-    void Note(const std::string& line);
-
-private:
-    std::string notes_;
-    int noteCount_ = 0;
+    void ShowCounts(int watched, int failed, int closed);
+    void ShowVireo(const std::string& what);
 };
 
 // On the waiting object: counts the named messages the adapters deliver.

@@ -18,8 +18,11 @@ TEST(Settings, ShippedFileLoadsAndReachesOnlyLoopbackOrFiles) {
     EXPECT_EQ(s.productName(), "Whisker Salon");
     EXPECT_EQ(s.loadingScreenLink(), "file:///game/assets/samples/promo.json");
     EXPECT_EQ(s.gifAdsDropboxLink(), "file:///game/assets/samples/gif_promo.json");
-    for (const std::string* a : {&s.loadingScreenLink(), &s.gifAdsDropboxLink(), &s.probeAddress()})
+    for (const std::string* a : {&s.loadingScreenLink(), &s.gifAdsDropboxLink(), &s.probeAddress(),
+                                 &s.remoteSettingsLink()})
         EXPECT_TRUE(LocalOnly(*a)) << *a;
+    EXPECT_EQ(s.remoteSettingsLink(), "file:///game/assets/samples/remote_settings.json");
+    EXPECT_EQ(s.analyticsCollector(), "") << "no collector by default: the events stay in the file";
     EXPECT_EQ(s.rates_us(), s.storeAppDetailsPrefix() + s.applicationId());
     EXPECT_NE(s.storeAppDetailsPrefix().find("/store/apps/details"), std::string::npos);
     EXPECT_EQ(s.storeAppDetailsPrefix().substr(s.storeAppDetailsPrefix().size() - 4), "?id=");
@@ -30,8 +33,10 @@ TEST(Settings, ShippedFileLoadsAndReachesOnlyLoopbackOrFiles) {
 TEST(Settings, BuiltInDefaultsAreLocalToo) {
     Settings s;
     ASSERT_TRUE(s.Parse("{}", "empty.json", "/a", nullptr));
-    for (const std::string* a : {&s.loadingScreenLink(), &s.gifAdsDropboxLink(), &s.probeAddress()})
+    for (const std::string* a : {&s.loadingScreenLink(), &s.gifAdsDropboxLink(), &s.probeAddress(),
+                                 &s.remoteSettingsLink()})
         EXPECT_TRUE(LocalOnly(*a)) << *a;
+    EXPECT_TRUE(s.analyticsCollector().empty());
 }
 
 TEST(Settings, AFileOverridesOnlyWhatItNames) {
@@ -70,6 +75,15 @@ TEST(Settings, ABadFileIsOneErrorNamingFileAndKeyAndChangesNothing) {
         {R"({"links": {"storeAppDetails": "file:///etc/passwd?id="}})", "key \"links.storeAppDetails\" must be an http or https"},
         {R"({"links": {"moreGames": ""}})", "key \"links.moreGames\""},
         {R"({"links": {"gifAdsDropboxLink": "ftp://127.0.0.1/x.json"}})", "must be an http, https or file address"},
+        {R"({"network": {"probeAddress": "dns.example"}})", "key \"network.probeAddress\" must be an IPv4"},
+        {R"({"network": {"reachability": "wifi"}})", "key \"network.reachability\""},
+        {R"({"links": {"remoteSettings": "ftp://127.0.0.1/x"}})", "key \"links.remoteSettings\""},
+        {R"({"links": {"analyticsCollector": "file:///tmp/x"}})", "key \"links.analyticsCollector\""},
+        {R"({"ads": {"simulation": {"admob": "fill,maybe"}}})", "key \"ads.simulation.admob\""},
+        {R"({"ads": {"simulation": {"vireo": ""}}})", "key \"ads.simulation.vireo\""},
+        {R"({"ads": {"simulation": {"applovin": "fill,"}}})", "key \"ads.simulation.applovin\""},
+        {R"({"ads": {"simulation": {"latencyMs": -1}}})", "key \"ads.simulation.latencyMs\""},
+        {R"({"ads": {"simulation": {"adSeconds": 0}}})", "key \"ads.simulation.adSeconds\""},
     };
     for (const Case& c : cases) {
         Settings s;
