@@ -2,6 +2,7 @@
 
 #include "game/screens/VideoLockHandle.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BackKeyHandler.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/SalonScene.h"
@@ -25,8 +26,9 @@ const SalonLock kSalonLocks[] = {
 
 }  // namespace
 
-void BuildLocks(SalonParts& parts) {
+void BuildLocks(SalonParts& parts, BackKeyHandler* back) {
     VideoLockHandle* panel = lockpanel::Build(parts.canvas);
+    if (back) back->panels.push_back(lockpanel::ClosedByBack(panel));
     // One video each: the single dot says it, no numbers.
     panel->Count->SetText("");
     panel->totalCount->SetText("");

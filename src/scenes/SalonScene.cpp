@@ -24,8 +24,7 @@ SalonParts BuildSalon(bool tutorial) {
     salonscene::BuildSounds(*parts.controller);
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");
-    if (!tutorial) AddBackKey(AddHomeButtons(parts.canvas, false, salonscene::kCloseAt));
-    if (!tutorial) salonscene::BuildLocks(parts);
+    if (!tutorial) salonscene::BuildLocks(parts, AddBackKey(AddHomeButtons(parts.canvas, false, salonscene::kCloseAt)));
     return parts;
 }
 

@@ -10,6 +10,7 @@ class GameObject;
 class MainController;
 class RectTransform;
 class WorkingDrag;
+class BackKeyHandler;
 class Button;
 class Transform;
 
@@ -38,7 +39,8 @@ void BuildPanel(SalonParts& parts, bool tutorial);
 void BuildSounds(MainController& c);
 void BuildDressUpPanel(SalonParts& parts);
 // The lock panel and the locked buttons (SalonLocks.cpp); last, so the panel lies over all.
-void BuildLocks(SalonParts& parts);
+// The back key closes the panel first.
+void BuildLocks(SalonParts& parts, BackKeyHandler* back);
 // The stand-in animals until the real ones build; one switch.
 GameObject* BuildCharacter(int index, Transform* parent);
 // The salon's behaviours on a built character: the hair shake on its hair group, the strand

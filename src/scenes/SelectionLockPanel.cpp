@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
 #include "services/ads/RewardVideoAdCaller_ZPK.h"
 #include "ui/BtnAnim.h"
@@ -85,6 +86,8 @@ VideoLockHandle* Build(RectTransform* canvas, std::vector<std::pair<std::string,
     root->gameObject()->SetActive(false);
     return handle;
 }
+
+BackKeyHandler::Panel ClosedByBack(VideoLockHandle* panel) { return PanelClosedBy(panel->ItemPanel, "CloseBtn"); }
 
 GameObject* AddLock(VideoLockHandle* panel, GameObject* button, const std::string& name, const std::string& tag,
                     int videos, LockKind kind, float size, Vec2 at) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/ui/BackKeyHandler.h"
 
 namespace ws {
 
@@ -17,6 +18,9 @@ namespace lockpanel {
 // counts, dots and close cross, as the selection and the salon share it. `faces` maps a
 // character lock's name to the animal's picture shown on the character element.
 VideoLockHandle* Build(RectTransform* canvas, std::vector<std::pair<std::string, std::string>> faces = {});
+
+// The panel as the back key closes it: by its close cross.
+BackKeyHandler::Panel ClosedByBack(VideoLockHandle* panel);
 
 // Which of the panel's handlers a lock calls.
 enum class LockKind { CountsVideos, OneVideo, Tool };

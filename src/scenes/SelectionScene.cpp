@@ -119,13 +119,14 @@ void BuildSelectionScene() {
     AchievementPieces pieces = AddAchievementPieces(canvas, "2.CharacterSelection");
     sel->AchPanel = pieces.listPanel;
     BindAchievementsButton(pieces, "SelectionObj.AchClick", [sel] { sel->AchClick(); });
-    AddBackKey(home, &pieces);
+    BackKeyHandler* backKey = AddBackKey(home, &pieces);
 
     // Last on the canvas: the open panel lies over everything else.
     std::vector<std::pair<std::string, std::string>> faces;
     for (const Lock& lock : kLocks)
         if (lock.character >= 0) faces.emplace_back(lock.name, IconAsset(lock.character));
     VideoLockHandle* panel = lockpanel::Build(canvas, faces);
+    backKey->panels.push_back(lockpanel::ClosedByBack(panel));
     for (const Lock& lock : kLocks) {
         sel->AllChar.push_back(lock.character < 0 ? nullptr
                                                   : lockpanel::AddLock(panel, pick[lock.character]->gameObject(), lock.name,
