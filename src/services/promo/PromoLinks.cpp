@@ -1,8 +1,11 @@
 #include "services/promo/PromoLinks.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/Reachability.h"
+#include "platform/services/RemoteSettings.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
+#include "services/ads/AssignAdIds_ZPK.h"
 #include "ui/ParentalGate.h"
 
 namespace ws::PromoLinks {
@@ -12,19 +15,31 @@ Overrides& TestOverrides() {
     return o;
 }
 
-std::string LoadingScreenLink() { return Settings::Current().loadingScreenLink(); }
-std::string GifAdsDropboxLink() { return Settings::Current().gifAdsDropboxLink(); }
-bool TestingInEditor() { return Settings::Current().TestingInEditor(); }
+// The ad settings holder carries the addresses and the testing switch; a screen opened on its
+// own (a test, a gallery) has none and reads the build's settings.
+std::string LoadingScreenLink() {
+    if (auto* ads = AssignAdIds_ZPK::instance.get()) return ads->loadingScreenLink;
+    return Settings::Current().loadingScreenLink();
+}
+
+std::string GifAdsDropboxLink() {
+    if (auto* ads = AssignAdIds_ZPK::instance.get()) return ads->gifAdsDropboxLink;
+    return Settings::Current().gifAdsDropboxLink();
+}
+
+bool TestingInEditor() {
+    if (auto* ads = AssignAdIds_ZPK::instance.get()) return ads->TestingInEditor;
+    return Settings::Current().TestingInEditor();
+}
 
 bool ShowAds() {
     if (auto v = TestOverrides().showAds) return *v;
-    // No remote settings reach this build yet: the bundled promotion is always on.
-    return true;
+    return RemoteSettings::Current()->GetBool("showAds", false);
 }
 
 bool InternetReachable() {
     if (auto v = TestOverrides().reachable) return *v;
-    return true;
+    return Reachability::Some();
 }
 
 const std::string& RunningAppId() { return Settings::Current().applicationId(); }

@@ -5,9 +5,9 @@
 
 namespace ws {
 
-// What the promotion handlers ask of the rest of the game: the two descriptor addresses, the
-// switches, whether the internet is reachable, and the way out to a promoted app's store page.
-// One seam, so the ad services can answer here once they hold these values.
+// What the promotion handlers ask of the rest of the game: the two descriptor addresses and the
+// testing switch (the ad settings holder's), the remote "showAds", reachability, and the way out
+// to a promoted app's store page.
 namespace PromoLinks {
 
 std::string LoadingScreenLink();

@@ -82,6 +82,7 @@ def main():
     settings["links"]["loadingScreenLink"] = base + "promo.json"
     settings["links"]["gifAdsDropboxLink"] = base + "gif.json"
     settings.setdefault("testing", {})["logOn"] = True
+    settings.setdefault("network", {})["reachability"] = "local"  # whatever this machine's interfaces say
     settings_path = os.path.join(a.work, "settings.json")
     with open(settings_path, "w") as f:
         json.dump(settings, f)
