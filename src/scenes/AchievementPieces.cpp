@@ -80,8 +80,10 @@ GameObject* MakeRow(int index, Transform* content) {
     sparkle->gameObject()->SetActive(false);
     item->achevmenticon = icon;
 
-    item->name = Label("Name", t, {left(570), 48}, {340, 52}, 40, TextAnchor::MiddleLeft);
-    item->Description = Label("Description", t, {left(570), -2}, {340, 48}, 26, TextAnchor::MiddleLeft);
+    item->name = Label("Name", t, {left(570), 52}, {340, 52}, 40, TextAnchor::MiddleLeft);
+    // Up to two lines, kept clear of the star and the claim button at the row's right.
+    item->Description = Label("Description", t, {left(550), -1}, {300, 58}, 24, TextAnchor::MiddleLeft);
+    item->Description->wrap = true;
 
     item->BakBar = UiImage("BakBar", t, "art/achievements/bar_frame.png", {left(400), -50}, {420, 44})->gameObject();
     Image* fill = Filled(UiImage("FillBAr", t, "art/achievements/bar_fill.png", {left(400), -50}, {404, 28}));
@@ -229,9 +231,9 @@ std::vector<Achievement> AchievementTable(bool withIcons) {
         {keys::kAllDresses, "all_dresses", "Fashion Star", "Try on lots of dresses", 150},
         {keys::kAllHats, "all_hats", "Hat Collector", "Try on lots of caps", 150},
         {keys::kAllGlasses, "all_glasses", "Cool Shades", "Try on lots of glasses", 150},
-        {keys::kNewHairStyles, "new_hairstyles", "Style Judge", "Show new styles to the judges", 200},
-        {keys::kSharePhotos, "share_photos", "Photo Sharer", "Share photos of your friends", 200},
-        {keys::kGameWin, "game_win", "Sharp Eyes", "Win the spot-the-difference game", 250},
+        {keys::kNewHairStyles, "new_hairstyles", "Style Judge", "Show styles to the judges", 200},
+        {keys::kSharePhotos, "share_photos", "Photo Sharer", "Share photos of friends", 200},
+        {keys::kGameWin, "game_win", "Sharp Eyes", "Spot all the differences", 250},
         {keys::kGoldFree, "goldfree", "Golden Touch", "Polish the golden trophy", 300},
     };
     std::vector<Achievement> table;
