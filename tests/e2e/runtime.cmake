@@ -32,3 +32,10 @@ if(TARGET salon)
   ws_runtime_e2e(back_key 0
     "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DIR}/runtime/back_key.script")
 endif()
+if(TARGET salon)
+  get_filename_component(WS_RT_DEMO_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../../scripts/demo ABSOLUTE)
+  add_test(NAME e2e.runtime.demo_twice
+    COMMAND sh ${WS_RT_DIR}/runtime/demo_twice.sh ${WS_RT_DEMO_SCRIPT} $<TARGET_FILE:salon>
+      ${CMAKE_BINARY_DIR}/assets ${CMAKE_BINARY_DIR}/e2e-work/runtime-demo_twice)
+  set_tests_properties(e2e.runtime.demo_twice PROPERTIES TIMEOUT 240 LABELS e2e)
+endif()
