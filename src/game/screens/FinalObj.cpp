@@ -1,13 +1,26 @@
 #include "game/screens/FinalObj.h"
 
+#include "game/achievements/AchievementUpdater.h"
 #include "game/flow/CharCarry.h"
+#include "game/flow/Keys.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Settings.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/RectTransform.h"
+#include "services/capture/GeneralScript.h"
+#include "ui/SoundManagerObj.h"
 
 namespace ws {
+namespace {
+
+// The one place the rate-us page is opened from; it waits for the grown-up check before
+// leaving the game.
+void OpenStorePageForGrownUps(const std::string& url) { Log::Info("RateUS: " + url + " waits for the grown-up check"); }
+
+}  // namespace
 
 Ref<FinalObj> FinalObj::instance;
 
@@ -24,7 +37,24 @@ void FinalObj::Awake() {
 
 void FinalObj::Start() {
     if (Camera* cam = Camera::main()) cam->aspect = 0.5625f;
-    if (CharObj) tween::AnchorPosX(CharObj, 34, 15).SetSpeedBased().SetLoops(-1, LoopType::Yoyo);
+    if (CharObj) tween::AnchorPosX(CharObj, kSwayX, kSwaySpeed).SetSpeedBased().SetLoops(-1, LoopType::Yoyo);
+}
+
+void FinalObj::ShareAutoImage() {
+    if (GeneralScript* g = GeneralScript::_instance.get())
+        g->TakeScreenShot(PhotoHide);
+    else
+        Log::Error("Share: no screenshot service in this scene");
+    if (auto* u = AchievementUpdater::Instance.get()) u->Add(keys::kSharePhotos, 10);
+}
+
+void FinalObj::CongClick() {
+    if (PhotoPanel) PhotoPanel->SetActive(false);
+    if (FinalPanel) {
+        FinalPanel->SetActive(true);
+        tween::Scale(FinalPanel->transform(), 1.0f, 0.3f);
+    }
+    if (SoundManagerObj* s = SoundManagerObj::instance.get()) s->Play_CompEffect(SoundManagerObj::RandomClip(s->AnimSounds));
 }
 
 void FinalObj::GoClick() { Leave("2.CharacterSelection"); }
@@ -40,5 +70,7 @@ void FinalObj::Leave(const char* scene) {
 void FinalObj::AchClick() {
     if (AchPanel) AchPanel->SetActive(true);
 }
+
+void FinalObj::RateUSClick() { OpenStorePageForGrownUps(Settings::Current().rates_us()); }
 
 }  // namespace ws

@@ -2,11 +2,11 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture.h"
-#include "platform/services/ScreenCapture.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
+#include "services/capture/GeneralScript.h"
 
 namespace ws {
 
@@ -14,6 +14,8 @@ void FinalObj::PicTake() {
     if (Framepanel) Framepanel->SetActive(true);
 }
 
+// The photo is read at the end of this frame, so it shows the new frame and neither the picker
+// nor the buttons.
 void FinalObj::Frames_Click(int i) {
     if (Framepanel) Framepanel->SetActive(false);
     if (Frame && i >= 0 && i < static_cast<int>(FramesSp.size())) {
@@ -21,27 +23,25 @@ void FinalObj::Frames_Click(int i) {
         Frame->gameObject()->SetActive(true);
     }
     if (CamBtn) CamBtn->SetActive(false);
-    StartCoroutine(AutoShot());
+    if (GeneralScript* g = GeneralScript::_instance.get())
+        g->TakeAutoScreenShot(PhotoHide);
+    else
+        Log::Error("Photo: no screenshot service in this scene");
     if (CamPic) CamPic->Play();
 }
 
+// The card starts small again, so the next photo pops in as the first did.
 void FinalObj::CrossClick() {
-    if (PicPanel) PicPanel->SetActive(false);
+    if (!PicPanel) return;
+    PicPanel->SetActive(false);
+    if (PicPanel->transform()->childCount() > 0) PicPanel->transform()->GetChild(0)->SetLocalScale({0, 0, 1});
 }
 
-// The photo is read at the end of this frame, so it shows the new frame and neither the
-// picker nor the camera button. The capture file and the share sheet belong to the capture
-// service; until it exists the preview is filled straight from the screen read.
-Task FinalObj::AutoShot() {
-    std::shared_ptr<Texture> shot = co_await ScreenCapture::Capture();
-    if (shot && PicCapture) PicCapture->sprite = Sprite::Create(shot);
+void FinalObj::ShowPreview() {
     if (PicPanel) {
         PicPanel->SetActive(true);
-        if (PicPanel->transform()->childCount() > 0) {
-            Transform* card = PicPanel->transform()->GetChild(0);
-            card->SetLocalScale({0, 0, 1});
-            tween::Scale(card, 1.0f, 0.3f);
-        }
+        if (PicPanel->transform()->childCount() > 0)
+            tween::Scale(PicPanel->transform()->GetChild(0), Vec3{0.9f, 0.9f, 0}, 0.4f).SetEase(Ease::InBounce);
     }
     if (CamBtn) CamBtn->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #include "platform/core/Time.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "platform/core/Engine.h"
 
@@ -27,7 +28,11 @@ bool Time::inFixedTimeStep() { return Engine::Current().timeState().inFixed; }
 int64_t Time::localEpochSeconds() {
     const auto& t = Engine::Current().timeState();
     if (t.fixedEpochStart) return *t.fixedEpochStart + static_cast<int64_t>(t.time);
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // The zone's offset added, so that breaking the number down as UTC gives the local clock.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return static_cast<int64_t>(now);
+    return static_cast<int64_t>(now) + local.tm_gmtoff;
 }
 
 }  // namespace ws

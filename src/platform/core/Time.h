@@ -46,8 +46,9 @@ struct Time {
     static float fixedTime();
     static int frameCount();
     static bool inFixedTimeStep();
-    // Local wall-clock time in seconds since the Unix epoch: the real clock, or, headless,
-    // the start date given on the command line advanced by game time.
+    // Local wall-clock time as seconds since the Unix epoch (broken down as UTC it reads as the
+    // local date and time): the real clock, or, headless, the start date given on the command
+    // line advanced by game time.
     static int64_t localEpochSeconds();
 };
 

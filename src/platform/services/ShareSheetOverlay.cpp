@@ -66,11 +66,11 @@ ShareSheetOverlay* ShareSheetOverlay::Create() {
 
     RectTransform* card = overlay::Child("Card", sheet, {0, 0}, {920, 1560});
     card->gameObject()->AddComponent<Image>()->sprite = overlay::RoundedPanel(920, 1560, 70, kCream, kCreamEdge, 6);
-    RectTransform* pic = overlay::Child("Picture", card, {0, 160}, {620, 1100});
+    RectTransform* pic = overlay::Child("Picture", card, {0, 60}, {600, 1060});
     self->picture = pic->gameObject()->AddComponent<Image>();
     self->picture->preserveAspect = true;
     self->picture->raycastTarget = false;
-    RectTransform* txt = overlay::Child("ShareText", card, {0, -500}, {820, 120});
+    RectTransform* txt = overlay::Child("ShareText", card, {0, 670}, {820, 150});
     self->label = txt->gameObject()->AddComponent<Text>();
     self->label->SetFontSize(44);
     self->label->color = kPlum;

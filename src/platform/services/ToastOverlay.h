@@ -43,7 +43,7 @@ public:
 
     static constexpr float kFade = 0.15f;
     static constexpr Vec2 kSize{960, 190};
-    static constexpr Vec2 kPosition{0, -540};  // above the bottom row of buttons
+    static constexpr Vec2 kPosition{0, -430};  // well above the bottom row of buttons
     static constexpr int kFontSize = 52;
 
     Image* card = nullptr;

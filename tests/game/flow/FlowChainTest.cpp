@@ -90,6 +90,7 @@ TEST_F(Flow, FinalTakesTheCharacterOutOfTheCarrier) {
     flow.Load("3.WorkingScene");
     Ref<GameObject> fox = GameObject::Find("Fox");
     flow.FinishSalon();
+    flow.world.Seconds(5.5f);  // the go button comes in after the marks
     ASSERT_TRUE(flow.Tap("VictoryObj.GoBtn_Click"));
     flow.world.Frames(1);
     EXPECT_EQ(flow.Active(), "5.FinalScene");
@@ -119,6 +120,11 @@ TEST_F(Flow, LeavingTheFinalScreenDropsCarrierAndCharacter) {
         flow.FinishSalon();
         flow.Load("5.FinalScene");
         flow.world.Frames(1);
+        // Go and Replay sit on the congratulation panel.
+        if (std::string(c.operation).starts_with("FinalObj.")) {
+            ASSERT_TRUE(flow.Tap("FinalObj.CongClick"));
+            flow.world.Seconds(0.5f);
+        }
         ASSERT_TRUE(flow.Tap(c.operation)) << c.operation;
         flow.world.Frames(1);
         EXPECT_EQ(flow.Active(), c.next) << c.operation;
