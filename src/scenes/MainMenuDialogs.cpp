@@ -1,5 +1,7 @@
 #include "scenes/MainMenuDialogs.h"
 
+#include <functional>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,22 +54,33 @@ CrossHandleObj* Closer(GameObject* popup, GameObject* holder) {
 constexpr const char* kRateTitle = "Enjoying Whisker Salon?";
 constexpr const char* kRateBody = "Grown-ups, a few stars in the store help us make more games for children.";
 
+// A rate-us card. "Later" closes it; "rate now" asks for the rating and closes it too (the
+// grown-ups' check stands over the menu by then). With a holder, closing puts the holder away
+// as well, ready to pop in again; `buttons` adds the dialogs' own ClosePanel to "Later".
+// "Later" comes first, so a tap by the close's name finds it before the rate button.
+GameObject* RateCard(const char* name, Transform* parent, GameObject* holder, const char* rateOp,
+                     std::function<void()> rate, MainMenuButtons_ZPK* buttons = nullptr) {
+    GameObject* card = Popup(name, parent, "art/menu/panel_rate_us.png", kRateTitle, kRateBody, true);
+    CrossHandleObj* closer = Closer(card, holder ? holder : card);
+    const char* closeOp = holder ? "CrossHandleObj.CrossBtn_Click" : "CrossHandleObj.Cross22Btn_Click";
+    auto close = [closer, holder] { holder ? closer->CrossBtn_Click() : closer->Cross22Btn_Click(); };
+    Button* later = Btn("LaterBtn", card, "art/menu/btn_later.png", kLeftBtn);
+    if (buttons) later->Bind("MainMenuButtons_ZPK.ClosePanel", [buttons] { buttons->ClosePanel(); });
+    later->Bind(closeOp, close);
+    Button* now = Btn("RateNowBtn", card, "art/menu/btn_rate_now.png", kRightBtn);
+    now->Bind(rateOp, std::move(rate));
+    now->Bind(closeOp, close);
+    card->SetActive(false);
+    return card;
+}
+
 }  // namespace
 
 void AddMainMenuDialogs(RectTransform* canvas, MainObj* menu, MainMenuButtons_ZPK* buttons,
                         PopupHandler_ZPK* prompt) {
     // The every-third-start prompt lies over the menu on its own, not in the popup holder.
-    GameObject* ask = Popup("RateUsPopUp", canvas, "art/menu/panel_rate_us.png", kRateTitle, kRateBody, true);
-    CrossHandleObj* askClose = Closer(ask, ask);
-    // "Later" comes first: a tap by the close's name finds it before the rate button, which
-    // also closes the prompt (the grown-ups' check stands over the menu by then).
-    Btn("LaterBtn", ask, "art/menu/btn_later.png", kLeftBtn)
-        ->Bind("CrossHandleObj.Cross22Btn_Click", [askClose] { askClose->Cross22Btn_Click(); });
-    Button* askRate = Btn("RateNowBtn", ask, "art/menu/btn_rate_now.png", kRightBtn);
-    askRate->Bind("PopupHandler_ZPK.RateUs", [prompt] { prompt->RateUs(); });
-    askRate->Bind("CrossHandleObj.Cross22Btn_Click", [askClose] { askClose->Cross22Btn_Click(); });
-    ask->SetActive(false);
-    prompt->rateUsPopUp = ask;
+    prompt->rateUsPopUp =
+        RateCard("RateUsPopUp", canvas, nullptr, "PopupHandler_ZPK.RateUs", [prompt] { prompt->RateUs(); });
 
     RectTransform* holder = UiObject("MainPanel", canvas);
     holder->Stretch();
@@ -84,27 +97,12 @@ void AddMainMenuDialogs(RectTransform* canvas, MainObj* menu, MainMenuButtons_ZP
         ->Bind("MainObj.Accept_Click", [menu] { menu->Accept_Click(); });
     menu->PrivacyPolicy = consent;
 
-    GameObject* ratePop = Popup("RateUSPop", holder, "art/menu/panel_rate_us.png", kRateTitle, kRateBody, true);
-    CrossHandleObj* ratePopClose = Closer(ratePop, panel);
-    Btn("LaterBtn", ratePop, "art/menu/btn_later.png", kLeftBtn)
-        ->Bind("CrossHandleObj.CrossBtn_Click", [ratePopClose] { ratePopClose->CrossBtn_Click(); });
-    Button* rate = Btn("RateNowBtn", ratePop, "art/menu/btn_rate_now.png", kRightBtn);
-    rate->Bind("PopupHandler_ZPK.RateUs", [prompt] { prompt->RateUs(); });
-    rate->Bind("CrossHandleObj.CrossBtn_Click", [ratePopClose] { ratePopClose->CrossBtn_Click(); });
-    ratePop->SetActive(false);
-    menu->RateUSPop = ratePop;
+    menu->RateUSPop =
+        RateCard("RateUSPop", holder, panel, "PopupHandler_ZPK.RateUs", [prompt] { prompt->RateUs(); });
 
     // The back key's panels: closing them also puts the holder away, so no dim stays behind.
-    GameObject* backRate = Popup("RateUs", holder, "art/menu/panel_rate_us.png", kRateTitle, kRateBody, true);
-    CrossHandleObj* backRateClose = Closer(backRate, panel);
-    Button* backLater = Btn("LaterBtn", backRate, "art/menu/btn_later.png", kLeftBtn);
-    backLater->Bind("MainMenuButtons_ZPK.ClosePanel", [buttons] { buttons->ClosePanel(); });
-    backLater->Bind("CrossHandleObj.CrossBtn_Click", [backRateClose] { backRateClose->CrossBtn_Click(); });
-    Button* backRateNow = Btn("RateNowBtn", backRate, "art/menu/btn_rate_now.png", kRightBtn);
-    backRateNow->Bind("MainMenuButtons_ZPK.RateUsLink", [buttons] { buttons->RateUsLink(); });
-    backRateNow->Bind("CrossHandleObj.CrossBtn_Click", [backRateClose] { backRateClose->CrossBtn_Click(); });
-    backRate->SetActive(false);
-    buttons->RateUs = backRate;
+    buttons->RateUs = RateCard("RateUs", holder, panel, "MainMenuButtons_ZPK.RateUsLink",
+                               [buttons] { buttons->RateUsLink(); }, buttons);
 
     GameObject* exit = Popup("ExistPanel", holder, "art/menu/panel_exit.png", "Leave the salon?",
                              "The animals will wait for you. See you soon!");
