@@ -18,6 +18,7 @@
 #include "platform/ui/PointerBinding.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/FlowBuild.h"
+#include "scenes/Palette.h"
 #include "scenes/SalonScene.h"
 
 namespace ws::salonscene {
@@ -62,38 +63,14 @@ Button* ToolButton(MainController& c, Transform* page, const char* name, const c
     return b;
 }
 
-// The dye swatches come from a content file: an entry with a bad value is skipped (or its
-// picture dropped) with one line naming the file and the key, never a crash.
 std::vector<Color> LoadPalette(std::vector<std::string>& images) {
-    constexpr size_t kMaxColours = 64;
-    std::vector<Color> out;
     const std::string path = TextureCache::Root() + "/art/salon/palette.json";
-    auto text = Files::Read(path, size_t{1} << 20);
-    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (j.is_discarded() || !j.is_object() || !j.contains("colors") || !j["colors"].is_array()) {
+    auto text = Files::Read(path, kMaxPaletteBytes);
+    if (!text) {
         Log::Error("Missing or damaged asset: " + path);
-        return out;
+        return {};
     }
-    const nlohmann::json& colours = j["colors"];
-    for (size_t i = 0; i < colours.size() && out.size() < kMaxColours; ++i) {
-        const nlohmann::json& e = colours[i];
-        const std::string key = "colors[" + std::to_string(i) + "]";
-        Color col;
-        std::string hex = "#";  // appended, not "#" + s: GCC 12 warns falsely on the latter
-        if (e.is_object() && e.contains("rgb") && e["rgb"].is_string()) hex += e["rgb"].get<std::string>();
-        if (!ColorUtility::TryParseHtmlString(hex, col)) {
-            Log::Error(path + ": " + key + ".rgb must be a colour like \"FF8800\"; skipped");
-            continue;
-        }
-        std::string image;
-        if (e.contains("image")) {
-            if (e["image"].is_string()) image = e["image"].get<std::string>();
-            else Log::Error(path + ": " + key + ".image must be a file name; the swatch is drawn plain");
-        }
-        out.push_back(col);
-        images.push_back(std::move(image));
-    }
-    return out;
+    return ParsePalette(*text, path, images);
 }
 
 GameObject* Page(MainController& c, Transform* container, int index) {

@@ -11,7 +11,7 @@ class AudioSource;
 class GameObject;
 class Image;
 class RectTransform;
-class Sprite;
+struct Sprite;
 
 // The final photo screen. Takes the styled character out of "CharParent" into its swaying
 // frame; frames, photos, shares, and leaves for the selection or another salon visit.

@@ -10,7 +10,7 @@ class Button;
 class ChallengeControl;
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 class Transform;
 

@@ -12,7 +12,7 @@ namespace ws {
 
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 class Transform;
 

@@ -28,7 +28,7 @@ bool AudioSource::Sounding(const Voice& v, double now) {
     return v.loop || now - v.start < static_cast<double>(v.clip->samples()) / v.clip->frequency();
 }
 
-void AudioSource::Start(Voice& v) {
+void AudioSource::StartVoice(Voice& v) {
     v.start = AudioListener::Clock();
     v.id = g_nextVoice++;
     v.channel = -1;
@@ -58,7 +58,7 @@ void AudioSource::Play() {
     main_.clip = clip;
     main_.loop = loop;
     main_.scale = 1;
-    Start(main_);
+    StartVoice(main_);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
@@ -69,7 +69,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     Voice v;
     v.clip = oneShot;
     v.scale = std::max(0.0f, volumeScale);
-    Start(v);
+    StartVoice(v);
     shots_.push_back(std::move(v));
 }
 

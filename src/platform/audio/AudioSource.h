@@ -42,7 +42,7 @@ private:
         int channel = -1;
         uint64_t id = 0;
     };
-    void Start(Voice& v);
+    void StartVoice(Voice& v);
     static void Halt(Voice& v);
     static bool Sounding(const Voice& v, double now);
     void Refresh();

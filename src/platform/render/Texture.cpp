@@ -55,7 +55,19 @@ bool Texture::CheckHeader(std::string_view bytes, std::string* why) {
                std::to_string(kMaxSide) + " on a side)";
         return false;
     }
-    return true;
+    // The decoder does not stop at the end of the bytes: a chunk that claims more than is there
+    // makes it read stale data for minutes. Every chunk must lie inside, up to IEND.
+    size_t at = 8;
+    for (;;) {
+        if (bytes.size() - at < 12) break;
+        const uint64_t length = BigEndian32(p + at);
+        if (length > bytes.size() - at - 12) break;
+        const bool end = std::memcmp(p + at + 4, "IEND", 4) == 0;
+        at += 12 + static_cast<size_t>(length);
+        if (end) return true;
+    }
+    *why = "the PNG is truncated or damaged (a chunk runs past its end)";
+    return false;
 }
 
 namespace {

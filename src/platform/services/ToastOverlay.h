@@ -11,7 +11,7 @@ namespace ws {
 class GameObject;
 class Image;
 class RectTransform;
-class Sprite;
+struct Sprite;
 class Text;
 
 namespace overlay {

@@ -93,6 +93,11 @@ std::string PngClaiming(uint32_t w, uint32_t h, const std::string& tail = "IDAT 
     return b;
 }
 
+// Well-formed chunks around pixel data the decoder cannot use.
+std::string UndecodablePng() {
+    return PngClaiming(4, 4, std::string("\0\0\0\x0aIDATjunkjunkjkcrc!", 22) + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12));
+}
+
 TEST(TextureHeader, SizeIsCheckedBeforeDecoding) {
     struct Case {
         std::string bytes;
@@ -102,7 +107,9 @@ TEST(TextureHeader, SizeIsCheckedBeforeDecoding) {
         {PngClaiming(60000, 60000), "claims 60000 x 60000 pixels"},
         {PngClaiming(8193, 4), "claims 8193 x 4"},
         {PngClaiming(0, 4), "claims 0 x 4"},
-        {PngClaiming(8192, 8192), ""},
+        {PngClaiming(8192, 8192, std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12)), ""},
+        {PngClaiming(8192, 8192), "truncated"},
+        {PngClaiming(4, 4, std::string("\0\x05\0\x06bKGD", 8) + "short"), "truncated"},
         {"GIF89a and more than enough bytes here", "not a PNG"},
         {"\x89PNG\r\n\x1a\n short", "not a PNG"},
         {"", "no data"},
@@ -115,11 +122,14 @@ TEST(TextureHeader, SizeIsCheckedBeforeDecoding) {
     Log::ClearHistory();
     EXPECT_EQ(Texture::Decode(PngClaiming(60000, 60000), "huge.png"), nullptr);
     EXPECT_EQ(Log::History().size(), 1u);
+    std::string why;
+    EXPECT_TRUE(Texture::CheckHeader(UndecodablePng(), &why)) << why;
+    EXPECT_EQ(Texture::Decode(UndecodablePng(), "junk.png"), nullptr) << "the decoder itself refuses it";
 }
 
 // A failed decode on the loader thread leaves nothing behind (the sanitizer run checks leaks).
 TEST_F(TextureCacheTest, UndecodablePicturesOnTheLoaderThreadLeakNothing) {
-    Write("junk.png", PngClaiming(4, 4));
+    Write("junk.png", UndecodablePng());
     test::TestWorld w;
     TexturePreparer::Install(w.engine());
     w.engine().RegisterScene("Junk", [] {}, {"junk.png", "a.png"});
