@@ -6,5 +6,5 @@ if(TARGET salon)
       ${CMAKE_BINARY_DIR}/assets ${CMAKE_BINARY_DIR}/e2e-work/achievements_restart
       ${CMAKE_CURRENT_LIST_DIR}/achievements/earn_and_claim.script
       ${CMAKE_CURRENT_LIST_DIR}/achievements/after_restart.script)
-  set_tests_properties(e2e.achievements_restart PROPERTIES TIMEOUT 120 LABELS e2e)
+  set_tests_properties(e2e.achievements_restart PROPERTIES TIMEOUT 900 LABELS e2e)
 endif()

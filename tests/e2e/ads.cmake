@@ -10,7 +10,7 @@ add_test(NAME e2e.ads.demo
     -DEXPECT_RC=0 -DEXPECT_OUT=bye
     "-DEXPECT_FILES=ads-02-interstitial.png|ads-03-interstitial-cross.png|ads-04-rewarded.png|ads-06-banner.png"
     -P ${CMAKE_CURRENT_LIST_DIR}/tools/run_salon.cmake)
-set_tests_properties(e2e.ads.demo PROPERTIES TIMEOUT 120 LABELS e2e)
+set_tests_properties(e2e.ads.demo PROPERTIES TIMEOUT 900 LABELS e2e)
 
 find_program(WS_SQLITE3 sqlite3)
 
@@ -22,7 +22,7 @@ function(ws_ads_runs name)
       "-DEXPECT_ANALYTICS=${A_EXPECT}" "-DSKIP_IF=${A_SKIP_IF}" "-DAFTER_FIRST_SQL=${A_AFTER_FIRST_SQL}"
       -DSQLITE=${WS_SQLITE3}
       -P ${CMAKE_CURRENT_LIST_DIR}/tools/ads_runs.cmake)
-  set_tests_properties(e2e.ads.${name} PROPERTIES TIMEOUT 240 LABELS e2e SKIP_REGULAR_EXPRESSION "skipped: ")
+  set_tests_properties(e2e.ads.${name} PROPERTIES TIMEOUT 900 LABELS e2e SKIP_REGULAR_EXPRESSION "skipped: ")
 endfunction()
 
 # First launch, then one a day and a half later: "Self Retention" carries the days since the

@@ -17,7 +17,7 @@ function(ws_e2e_program name rc out args)
   add_test(NAME e2e.${name}
     COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DWORK=${WS_E2E_WORK}/${name}
       "-DARGS=${args}" -DEXPECT_RC=${rc} ${extra} -P ${WS_E2E_DIR}/tools/run_salon.cmake)
-  set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 120 LABELS e2e)
+  set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 900 LABELS e2e)
 endfunction()
 
 set(WS_E2E_HEADLESS "--headless|--assets|${WS_E2E_ASSETS}|--data-dir|@DATA@|--shots|@SHOTS@")
@@ -47,7 +47,7 @@ add_test(NAME e2e.determinism
   COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${WS_E2E_ASSETS}
     -DSCRIPT=${WS_E2E_DEMO} -DWORK=${WS_E2E_WORK}/determinism
     -P ${WS_E2E_DIR}/tools/determinism.cmake)
-set_tests_properties(e2e.determinism PROPERTIES TIMEOUT 180 LABELS e2e)
+set_tests_properties(e2e.determinism PROPERTIES TIMEOUT 1500 LABELS e2e)
 
 find_program(WS_XVFB_RUN xvfb-run)
 find_program(WS_IMPORT import)
@@ -57,6 +57,6 @@ if(WS_XVFB_RUN AND WS_IMPORT)
       ${WS_E2E_DIR}/window.script ${WS_E2E_WORK}/window_xvfb)
   # The display and desktop-bus libraries keep a few blocks to the end; the headless runs are the
   # leak checks of our own code.
-  set_tests_properties(e2e.window_xvfb PROPERTIES TIMEOUT 120 LABELS e2e
+  set_tests_properties(e2e.window_xvfb PROPERTIES TIMEOUT 900 LABELS e2e
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()

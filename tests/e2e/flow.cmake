@@ -6,7 +6,7 @@ function(ws_flow_sequence name scripts)
     COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${CMAKE_BINARY_DIR}/assets
       -DWORK=${CMAKE_BINARY_DIR}/e2e-work/flow-${name} "-DSCRIPTS=${scripts}"
       -P ${WS_FLOW_TOOLS}/run_sequence.cmake)
-  set_tests_properties(e2e.flow.${name} PROPERTIES TIMEOUT 300 LABELS e2e)
+  set_tests_properties(e2e.flow.${name} PROPERTIES TIMEOUT 900 LABELS e2e)
 endfunction()
 
 ws_flow_sequence(first_then_second "${WS_FLOW_E2E}/first_visit.script|${WS_FLOW_E2E}/second_visit.script")

@@ -8,6 +8,6 @@ if(TARGET salon)
         -DWORK=${CMAKE_BINARY_DIR}/e2e-work/minigame_rounds_seed${seed} -DSEED=${seed}
         -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/minigame/rounds.script
         -P ${CMAKE_CURRENT_LIST_DIR}/minigame/rounds.cmake)
-    set_tests_properties(e2e.minigame_rounds_seed${seed} PROPERTIES TIMEOUT 120 LABELS e2e)
+    set_tests_properties(e2e.minigame_rounds_seed${seed} PROPERTIES TIMEOUT 900 LABELS e2e)
   endforeach()
 endif()

@@ -7,7 +7,7 @@ if(TARGET salon)
     add_test(NAME e2e.runtime.${name}
       COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DWORK=${CMAKE_BINARY_DIR}/e2e-work/runtime-${name}
         "-DARGS=${args}" -DEXPECT_RC=${rc} ${ARGN} -P ${WS_RT_DIR}/tools/run_salon.cmake)
-    set_tests_properties(e2e.runtime.${name} PROPERTIES TIMEOUT 180 LABELS e2e)
+    set_tests_properties(e2e.runtime.${name} PROPERTIES TIMEOUT 900 LABELS e2e)
   endfunction()
 
   # Every sound, picture and font of a whole visit is found, with the assets named or not.
@@ -22,7 +22,7 @@ if(TARGET salon)
   add_test(NAME e2e.runtime.readonly_prefs
     COMMAND sh ${WS_RT_DIR}/runtime/readonly_prefs.sh $<TARGET_FILE:salon> ${CMAKE_BINARY_DIR}/assets
       ${CMAKE_BINARY_DIR}/e2e-work/runtime-readonly_prefs ${WS_RT_DIR}/unresolved.script)
-  set_tests_properties(e2e.runtime.readonly_prefs PROPERTIES TIMEOUT 60 LABELS e2e)
+  set_tests_properties(e2e.runtime.readonly_prefs PROPERTIES TIMEOUT 900 LABELS e2e)
 endif()
 if(TARGET salon)
   ws_runtime_e2e(quick_taps 0

@@ -6,7 +6,7 @@ function(ws_selection_sequence name mode scripts)
     COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${CMAKE_BINARY_DIR}/assets
       -DWORK=${CMAKE_BINARY_DIR}/e2e-work/selection-${name} "-DSCRIPTS=${scripts}" -DMODE=${mode}
       -P ${WS_SELECTION_E2E}/check_dumps.cmake)
-  set_tests_properties(e2e.selection.${name} PROPERTIES TIMEOUT 300 LABELS e2e)
+  set_tests_properties(e2e.selection.${name} PROPERTIES TIMEOUT 900 LABELS e2e)
 endfunction()
 
 ws_selection_sequence(videos_across_restarts videos

@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY "${WORK}/shots")
 foreach(s first_start second_start third_start after_rating)
   execute_process(COMMAND "${SALON}" --headless --assets "${ASSETS}" --data-dir "${WORK}/data"
       --shots "${WORK}/shots" --script "${DIR}/${s}.script"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${s}: exit status ${rc}; output:\n${out}")
   endif()

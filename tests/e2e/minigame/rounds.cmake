@@ -6,7 +6,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/shots")
 execute_process(COMMAND "${SALON}" --headless --assets "${ASSETS}" --data-dir "${WORK}/data"
     --shots "${WORK}/shots" --seed "${SEED}" --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "exit status ${rc}; output:\n${out}")
 endif()

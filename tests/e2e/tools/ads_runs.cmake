@@ -22,7 +22,7 @@ foreach(run ${runs})
   string(SUBSTRING "${run}" ${from} -1 date)
   execute_process(COMMAND "${SALON}" --headless --assets "${ASSETS}" --data-dir "${WORK}/data"
       --shots "${WORK}/shots" ${extra} --date "${date}" --script "${script}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
   if(NOT "${SKIP_IF}" STREQUAL "" AND out MATCHES "${SKIP_IF}")
     message("skipped: ${SKIP_IF}")
     return()

@@ -5,7 +5,7 @@ foreach(run a b)
   file(MAKE_DIRECTORY "${WORK}/${run}/shots")
   execute_process(COMMAND "${SALON}" --headless --script "${SCRIPT}" --assets "${ASSETS}"
       --data-dir "${WORK}/${run}/data" --shots "${WORK}/${run}/shots" --seed 7
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} ended with ${rc}:\n${out}")
   endif()

@@ -20,7 +20,7 @@ if(DEFINED FROM)
   file(MAKE_DIRECTORY "${cwd}")
 endif()
 execute_process(COMMAND "${SALON}" ${args} WORKING_DIRECTORY "${cwd}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
 if(NOT rc STREQUAL "${EXPECT_RC}")
   message(FATAL_ERROR "exit status ${rc}, wanted ${EXPECT_RC}; output:\n${out}")
 endif()

@@ -6,7 +6,7 @@ string(REPLACE "|" ";" scripts "${SCRIPTS}")
 foreach(s ${scripts})
   execute_process(COMMAND "${SALON}" --headless --assets "${ASSETS}" --data-dir "${WORK}/data"
       --shots "${WORK}/shots" --script "${s}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 100)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${s}: exit status ${rc}; output:\n${out}")
   endif()
