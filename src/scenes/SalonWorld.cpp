@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/SalonScene.h"
 #include "ui/Bubb_False.h"
+#include "ui/FoamLook.h"
 
 namespace ws::salonscene {
 
@@ -99,9 +100,20 @@ void BuildFollower(SalonParts& parts) {
     snip->coneAngle = 70;
     c.Cutting_Particle = snip;
 
-    c.Foam = Prefab("Foam", [](Transform* parent) {
-        GameObject* foam = Sprite2D("Foam", parent, "art/salon/fx/foam.png", 30);
+    // Single bubbles twice as often as little heaps.
+    const auto bubble = Sprite::FromAsset("art/salon/fx/foam_bubble.png");
+    const std::vector<std::shared_ptr<Sprite>> foams{bubble, bubble, Sprite::FromAsset("art/salon/fx/foam_cluster.png")};
+    c.Foam = Prefab("Foam", [foams](Transform* parent) {
+        GameObject* foam = GameObject::Create("Foam", parent);
         foam->AddComponent<Bubb_False>()->SetEnabled(false);  // the fade starts when enabled
+        GameObject* pic = GameObject::Create("Bubbles", foam->transform());
+        pic->transform()->SetLocalScale(Vec3{});  // shown once its look is picked
+        auto* r = pic->AddComponent<SpriteRenderer>();
+        r->sprite = foams.front();
+        r->sortingOrder = 30;
+        auto* look = foam->AddComponent<FoamLook>();
+        look->Bubbles = r;
+        look->Pictures = foams;
         return foam;
     });
 }
