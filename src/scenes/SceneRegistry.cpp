@@ -12,6 +12,7 @@ namespace ws {
 void RegisterScenes(Engine& engine) {
     RegisterGameScenes(engine);
     RegisterCharacterGallery(engine);
+    RegisterHairGallery(engine);
     RegisterArtGallery(engine);
     RegisterAdsLab(engine);
 }

@@ -53,7 +53,21 @@ void SpringManager::Step(float dt) {
         }
     }
     // The length is last step's: it changes only as fast as the grower or the scissors work.
-    pull_ = gravity + wind + Vec2{0, -weight * chainLength_ * chainLength_};
+    const float w = weight * chainLength_ * chainLength_ * chainLength_;
+    lastLength_ = chainLength_;
+    pull_ = gravity + wind + Vec2{0, -w};
+    // A heavy chain standing up buckles: it tips over to the side it already leans to.
+    if (w > 0 && !bones.empty())
+        if (const SpringBone* first = bones.front().get()) {
+            const Transform* t = first->transform();
+            const Vec2 up = (t->TransformPoint(first->tip == Vec3{} && t->childCount() > 0
+                                                   ? t->GetChild(0)->localPosition()
+                                                   : first->tip)
+                                 .xy() -
+                             t->position().xy());
+            const float len = up.Length();
+            if (len > 1e-6f && up.y > 0) pull_.x += (up.x < 0 ? -1.0f : 1.0f) * w * 0.4f * (up.y / len);
+        }
     chainLength_ = 0;
     for (auto& r : bones)
         if (SpringBone* b = r.get()) StepBone(*b, dt);

@@ -20,8 +20,8 @@ public:
     float stiffness = 60;  // pull of each tip toward its rest place, per second squared
     float damping = 0.15f; // share of the tip's velocity lost each step
     Vec2 gravity;          // world units per second squared
-    // A downward pull that grows with the square of the chain's length (per second squared, per
-    // world unit squared): long hair hangs in a soft curve while short hair stays springy.
+    // A downward pull that grows with the cube of the chain's length (per second squared, per
+    // world unit cubed): long hair hangs in a soft curve while short hair stays springy.
     float weight = 0;
     Vec2 wind;             // world units per second squared, set from outside (a dryer's blast)
     float maxAngle = 180;  // degrees a bone may swing from its rest direction (180: free)
@@ -33,6 +33,9 @@ public:
     void OnDisable() override;
 
     void Step(float dt);
+    // The chain's world length as last stepped, and the pull its weight gives it.
+    float chainLength() const { return lastLength_; }
+    float WeightPull() const { return weight * lastLength_ * lastLength_ * lastLength_; }
     // Takes the bones' present pose as their rest pose.
     void CaptureRestPose();
 
@@ -43,6 +46,7 @@ private:
     bool collected_ = false;
     Vec2 pull_;             // gravity, weight and wind of this step
     float chainLength_ = 0;  // world length of the chain, summed while stepping
+    float lastLength_ = 0;
 };
 
 }  // namespace ws

@@ -16,7 +16,7 @@ void StrandWeight::FixedUpdate() {
     if (!s) return;
     const MainController* c = MainController::instance.get();
     s->weight = c && c->Shower_Bool ? wetWeight : weight;
-    s->wind = {};
+    s->wind = breeze;
     // The salon adds the tool behaviour after the strand is built.
     if (!lookedForHair_) {
         lookedForHair_ = true;
@@ -33,7 +33,9 @@ void StrandWeight::FixedUpdate() {
     gust_ += Time::fixedDeltaTime * 19.0f;
     const float near = 1.0f / (1.0f + 0.35f * dist);
     const float flutter = std::sin(gust_ + at.x * 3.1f) * 0.6f + std::sin(gust_ * 1.7f + at.y * 2.3f) * 0.3f;
-    s->wind = (away * (1 + 0.4f * flutter) + Vec2{-away.y, away.x} * flutter) * (blast * near);
+    // Strong enough to lift even grown hair off its weight.
+    const float push = blast * near + 1.3f * s->WeightPull();
+    s->wind = (away * (1 + 0.4f * flutter) + Vec2{-away.y, away.x} * (flutter * 0.6f)) * push;
 }
 
 }  // namespace ws::characters

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -14,9 +15,10 @@ namespace ws::characters {
 // bones; the strand's own turn stays the tools' to set.
 class StrandWeight : public Behaviour {
 public:
-    float weight = 2.2f;      // SpringManager::weight when dry
-    float wetWeight = 5.5f;   // under the shower
-    float blast = 55;         // the dryer's push at the strand, per second squared
+    float weight = 2.0f;      // SpringManager::weight when dry
+    float wetWeight = 4.5f;   // under the shower
+    float blast = 45;         // the dryer's push at the strand, per second squared, beyond its weight
+    Vec2 breeze;              // a steady wind of the scene's own (a gallery's dryer), world units
     Ref<SpringManager> springs;
     Ref<HairWorking> hair;
 

@@ -77,7 +77,7 @@ TEST_F(SpringTest, WeightMakesLongChainsHangAndWindBendsThem) {
     };
     const float shortDroop = droop({0.15f, {}});
     const float longDroop = droop({1.1f, {}});
-    const float blown = droop({1.1f, {0, 60}});
+    const float blown = droop({1.1f, {0, 250}});
     EXPECT_LT(shortDroop, 10.0f) << "short hair stays springy";
     EXPECT_GT(longDroop, 35.0f) << "long hair hangs";
     EXPECT_LT(blown, longDroop - 20) << "the dryer lifts it";
