@@ -473,17 +473,17 @@ void SoftRaster::DrawTriangle(const Source& src, const DrawVertex& a, const Draw
     }
 
     for (int py = py0; py < py1; ++py) {
-        int64_t w0 = e[0], w1 = e[1], w2 = e[2];
-        int x = px0;
-        while (x < px1 && (w0 | w1 | w2) < 0) {
-            w0 += stepX[0], w1 += stepX[1], w2 += stepX[2];
-            ++x;
+        // The row's inside pixels, solved from each edge rather than walked to: a thin sliver
+        // across a wide box costs no more than a square one. The same inequalities, so the same
+        // pixels as stepping would find.
+        int64_t lo = px0, hi = px1;
+        for (int k = 0; k < 3; ++k) {
+            if (stepX[k] > 0) lo = std::max(lo, px0 + std::max<int64_t>(0, CeilDiv(-e[k], stepX[k])));
+            else if (stepX[k] < 0) hi = std::min(hi, px0 + FloorDiv(e[k], -stepX[k]) + 1);
+            else if (e[k] < 0) hi = lo;
         }
-        const int start = x;
-        while (x < px1 && (w0 | w1 | w2) >= 0) {
-            w0 += stepX[0], w1 += stepX[1], w2 += stepX[2];
-            ++x;
-        }
+        const int start = static_cast<int>(lo);
+        const int x = static_cast<int>(std::max(lo, hi));
         for (int k = 0; k < 3; ++k) e[k] += stepY[k];
         if (start == x) {
             for (int k = first; k < last; ++k) rowAt[k] += rowStep[k];

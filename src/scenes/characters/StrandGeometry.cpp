@@ -32,14 +32,15 @@ Vec2 Rotate(Vec2 v, float a) {
 
 // A dense polyline with its running arc length; positions past either end carry on straight.
 struct Curve {
-    std::vector<Vec2> p;
-    std::vector<float> s;
+    std::vector<Vec2>& p;
+    std::vector<float>& s;
     float length = 0;
 
-    explicit Curve(const std::vector<Vec2>& pts) : p(pts) {
+    // Takes over `pts` (storage the caller reuses) and fills `arcs`.
+    Curve(std::vector<Vec2>& pts, std::vector<float>& arcs) : p(pts), s(arcs) {
         if (p.empty()) p.push_back({});
         if (p.size() == 1) p.push_back(p[0] + Vec2{0, 1e-3f});
-        s.resize(p.size());
+        s.assign(p.size(), 0);
         for (size_t i = 1; i < p.size(); ++i) s[i] = s[i - 1] + (p[i] - p[i - 1]).Length();
         length = s.back();
     }
@@ -98,12 +99,12 @@ struct Row {
     float edge = 1;  // 0: no outline (the root, where neighbouring strands merge into one hairdo)
 };
 
-// A ribbon through `rows`: nine columns across (soft edge, outline, the lit tube, outline, soft
+// A ribbon through `rows`: eight columns across (soft edge, outline, the lit tube, outline, soft
 // edge). Quads whose depth is below `backBelow` go to `back`, which the caller draws first.
 void EmitRibbon(const std::vector<Row>& rows, const Palette& pal, std::vector<DrawVertex>& v, std::vector<int>& front,
                 std::vector<int>* back = nullptr, float backBelow = 0) {
     if (rows.size() < 2) return;
-    static constexpr float kQ[5] = {-0.86f, -0.42f, 0, 0.42f, 0.86f};
+    static constexpr float kQ[4] = {-0.86f, -0.3f, 0.38f, 0.86f};
     const int first = static_cast<int>(v.size());
     for (const Row& r : rows) {
         const float ol = std::min(kOutline, r.h * 0.4f);
@@ -112,14 +113,14 @@ void EmitRibbon(const std::vector<Row>& rows, const Palette& pal, std::vector<Dr
         v.push_back(Vertex(r.c - r.n * (r.h + kSoftEdge), edge, false));
         v.push_back(Vertex(r.c - r.n * r.h, edge));
         for (float q : kQ) {
-            const float off = q == kQ[0] ? -(r.h - ol) : q == kQ[4] ? r.h - ol : q * r.h;
+            const float off = q == kQ[0] ? -(r.h - ol) : q == kQ[3] ? r.h - ol : q * r.h;
             const float z = std::sqrt(std::max(0.0f, 1 - q * q));
             v.push_back(Vertex(r.c + r.n * off, pal.Lit({r.n.x * q, r.n.y * q, z}, r.depth)));
         }
         v.push_back(Vertex(r.c + r.n * r.h, edge));
         v.push_back(Vertex(r.c + r.n * (r.h + kSoftEdge), edge, false));
     }
-    constexpr int kCols = 9;
+    constexpr int kCols = 8;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         std::vector<int>& out = back && (rows[i].depth + rows[i + 1].depth) * 0.5f < backBelow ? *back : front;
         const int a = first + static_cast<int>(i) * kCols, b = a + kCols;
@@ -135,28 +136,32 @@ void AddCaps(std::vector<Row>& rows, float rootRound) {
     if (rows.size() < 2) return;
     const Row first = rows.front(), last = rows.back();
     const Vec2 t0 = Vec2{first.n.y, -first.n.x}, t1 = Vec2{last.n.y, -last.n.x};
-    std::vector<Row> head;
     const float rc = first.h * rootRound;
-    for (float a : {0.2f, 0.55f, 0.95f, 1.3f}) {
-        // a from near the pole toward the equator of a quarter circle.
-        head.push_back({first.c - t0 * (rc * std::cos(a)), first.n, first.h * std::sin(a), first.depth});
-    }
-    for (Row& r : head) r.edge = 0;
-    rows.insert(rows.begin(), head.begin(), head.end());
+    // From near the pole toward the equator of a quarter circle.
+    static constexpr float kRoot[3] = {0.25f, 0.75f, 1.2f};
+    Row head[3];
+    for (int i = 0; i < 3; ++i)
+        head[i] = {first.c - t0 * (rc * std::cos(kRoot[i])), first.n, first.h * std::sin(kRoot[i]), first.depth, 0};
+    rows.insert(rows.begin(), head, head + 3);
     // The outline comes in a little below the root.
-    for (size_t i = head.size(), n = std::min(rows.size(), head.size() + 4); i < n; ++i)
-        rows[i].edge = static_cast<float>(i - head.size() + 1) / 5.0f;
+    for (size_t i = 3, n = std::min(rows.size(), size_t{7}); i < n; ++i) rows[i].edge = static_cast<float>(i - 2) / 5.0f;
     const float tc = last.h * 1.1f;
-    for (float a : {0.35f, 0.7f, 1.0f, 1.25f, 1.45f})
+    for (float a : {0.45f, 0.9f, 1.2f, 1.45f})
         rows.push_back({last.c + t1 * (tc * std::sin(a)), last.n, last.h * std::cos(a), last.depth});
 }
 
 // Rows along a path made from the spine: `path(u)` for u in 0..1 gives a centre; widths and
 // depths per u. Normals come from the path itself, so loops turn the ribbon with them.
+// Main thread only: the rows of the strand being built, reused so a frame allocates nothing.
+std::vector<Row>& Scratch() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
 template <class Path, class Width, class Depth>
-std::vector<Row> PathRows(int n, Path path, Width width, Depth depth) {
-    std::vector<Row> rows;
-    rows.reserve(static_cast<size_t>(n) + 10);
+std::vector<Row>& PathRows(int n, Path path, Width width, Depth depth) {
+    std::vector<Row>& rows = Scratch();
+    rows.clear();
     const float du = 0.5f / static_cast<float>(n);
     for (int i = 0; i <= n; ++i) {
         const float u = static_cast<float>(i) / static_cast<float>(n);
@@ -196,11 +201,11 @@ void Groove(Path path, float u0, float u1, float width, Color col, std::vector<D
 void Plain(const Curve& c, float h0, const Palette& pal, std::vector<DrawVertex>& v, std::vector<int>& idx) {
     // The round tip ends at the reach, where the scissors meet it.
     const float len = std::max(c.length * 0.5f, c.length - h0 * Taper(1) * 1.1f);
-    const int n = std::clamp(static_cast<int>(len / (h0 * 0.5f)), 6, 32);
+    const int n = std::clamp(static_cast<int>(len / (h0 * 0.9f)), 5, 18);
     // Hair is never quite straight: a soft S that grows with the length.
     const float wave = 0.06f * len + h0 * 0.12f * std::min(1.0f, len / 1.5f);
     auto centre = [&](float u) { return OnSpine(c, u * len, wave * std::sin(u * 2 * kPi) * u); };
-    auto rows = PathRows(n, centre, [&](float u) { return h0 * Taper(u); }, [](float) { return 1.0f; });
+    auto& rows = PathRows(n, centre, [&](float u) { return h0 * Taper(u); }, [](float) { return 1.0f; });
     AddCaps(rows, 0.3f);
     EmitRibbon(rows, pal, v, idx);
     // Two grooves split the strand into locks, so even a long straight strand reads as hair.
@@ -234,12 +239,13 @@ void Ringlets(const Curve& c, float h0, float k, const Palette& pal, std::vector
         const float wave = h0 * 0.3f * k * std::sin(u * 2 * kPi) * (1 - e);
         return OnSpine(c, u * len + tilt * r * e * (std::cos(a) - 1) * 0.7f, r * e * std::sin(a) + wave);
     };
-    const int n = 14 + static_cast<int>(turns * 24);
-    auto rows = PathRows(
+    const int n = 12 + static_cast<int>(turns * 18);
+    auto& rows = PathRows(
         n, path, [&](float u) { return h0 * std::max(0.32f, Taper(u)) * (1 - 0.3f * k * ease(u)); },
         [&](float u) { return 1 - 0.24f * ease(u) * (0.5f - 0.5f * std::cos(phase(u))) * k; });
     AddCaps(rows, 0.3f);
-    std::vector<int> back;
+    static std::vector<int> back;
+    back.clear();
     EmitRibbon(rows, pal, v, idx, &back, 0.9f);
     idx.insert(idx.begin(), back.begin(), back.end());
 }
@@ -259,12 +265,13 @@ void Coil(const Curve& c, float h0, float k, const Palette& pal, std::vector<Dra
         const float a = phase(u), e = ease(u);
         return OnSpine(c, u * len + tilt * r * e * (std::cos(a) - 1) * 0.6f, r * e * std::sin(a));
     };
-    const int n = 10 + static_cast<int>(len / pitch * 22);
-    auto rows = PathRows(
+    const int n = 8 + static_cast<int>(len / pitch * 16);
+    auto& rows = PathRows(
         n, path, [&](float u) { return h0 * (0.6f - 0.16f * k) * (1 - 0.35f * u); },
         [&](float u) { return 1 - 0.28f * ease(u) * (0.5f - 0.5f * std::cos(phase(u))) * std::min(1.0f, k * 2); });
     AddCaps(rows, 0.3f);
-    std::vector<int> back;
+    static std::vector<int> back;
+    back.clear();
     EmitRibbon(rows, pal, v, idx, &back, 0.86f);
     idx.insert(idx.begin(), back.begin(), back.end());
 }
@@ -272,8 +279,8 @@ void Coil(const Curve& c, float h0, float k, const Palette& pal, std::vector<Dra
 // A filled ellipse lit as a little dome: soft edge, outline, then rings toward a centre.
 void Lobe(Vec2 centre, Vec2 axis, float a, float b, const Palette& pal, std::vector<DrawVertex>& v,
           std::vector<int>& idx) {
-    constexpr int kSeg = 14;
-    static constexpr float kRings[3] = {1.0f, 0.8f, 0.45f};
+    constexpr int kSeg = 10;
+    static constexpr float kRings[2] = {1.0f, 0.5f};
     const Vec2 across = Left(axis);
     const int first = static_cast<int>(v.size());
     const float ol = std::min(kOutline, b * 0.35f);
@@ -286,7 +293,7 @@ void Lobe(Vec2 centre, Vec2 axis, float a, float b, const Palette& pal, std::vec
         const Vec2 out = Normalize(dir);
         v.push_back(Vertex(at(kSoftEdge, 1), pal.Outline(), false));
         v.push_back(Vertex(at(0, 1), pal.Outline()));
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < 2; ++r) {
             const float rho = r == 0 ? 0.9f : kRings[r];
             const float ring = r == 0 ? 1 - ol / std::max(b, 1e-3f) : kRings[r];
             const float z = std::sqrt(std::max(0.0f, 1 - rho * rho));
@@ -295,7 +302,7 @@ void Lobe(Vec2 centre, Vec2 axis, float a, float b, const Palette& pal, std::vec
     }
     const int centreIdx = static_cast<int>(v.size());
     v.push_back(Vertex(centre, pal.Lit({0, 0, 1})));
-    constexpr int kPer = 5;
+    constexpr int kPer = 4;
     for (int s = 0; s < kSeg; ++s) {
         const int a0 = first + s * kPer, a1 = first + ((s + 1) % kSeg) * kPer;
         for (int r = 0; r + 1 < kPer; ++r)
@@ -314,7 +321,8 @@ void Plait(const Curve& c, float h0, float k, const Palette& pal, std::vector<Dr
     const int plaited = std::clamp(static_cast<int>(std::ceil(k * static_cast<float>(lobes))), 1, lobes);
     const bool done = plaited == lobes;
     float s = a0 * 0.7f;
-    std::vector<int> lobeIdx;
+    static std::vector<int> lobeIdx;
+    lobeIdx.clear();
     Vec2 lastP, lastT;
     float lastShrink = 1;
     for (int i = 0; i < plaited; ++i) {
@@ -336,7 +344,7 @@ void Plait(const Curve& c, float h0, float k, const Palette& pal, std::vector<Dr
     const float to = done ? std::min(len + a0 * 0.5f, from + a0 * 1.6f) : len;
     if (to > from + 1e-3f) {
         const float hTop = h0 * (done ? 0.5f : 0.8f) * lastShrink;
-        auto rows = PathRows(
+        auto& rows = PathRows(
             std::clamp(static_cast<int>((to - from) / (h0 * 0.4f)), 4, 20),
             [&](float u) { return OnSpine(c, from + u * (to - from), 0); },
             [&](float u) { return hTop * (done ? 0.7f + 0.6f * std::sin(u * 2.4f) : 1 - 0.35f * u); },
@@ -362,12 +370,19 @@ void Plait(const Curve& c, float h0, float k, const Palette& pal, std::vector<Dr
 
 }  // namespace
 
-std::vector<Vec2> SmoothSpine(const std::vector<Vec2>& joints, int n) {
-    std::vector<Vec2> out;
-    if (joints.empty()) return out;
-    if (joints.size() == 1 || n < 2) return {joints.front(), joints.back()};
-    // Catmull-Rom through the joints, sampled densely, then resampled at even arc steps.
-    std::vector<Vec2> dense;
+namespace {
+
+// Catmull-Rom through the joints, sampled densely, then resampled at even arc steps into `out`.
+void SmoothInto(const std::vector<Vec2>& joints, int n, std::vector<Vec2>& out) {
+    out.clear();
+    if (joints.empty()) return;
+    if (joints.size() == 1 || n < 2) {
+        out = {joints.front(), joints.back()};
+        return;
+    }
+    static std::vector<Vec2> dense;
+    static std::vector<float> arcs;
+    dense.clear();
     const size_t m = joints.size();
     for (size_t i = 0; i + 1 < m; ++i) {
         const Vec2 p0 = joints[i == 0 ? 0 : i - 1], p1 = joints[i], p2 = joints[i + 1];
@@ -380,12 +395,19 @@ std::vector<Vec2> SmoothSpine(const std::vector<Vec2>& joints, int n) {
         }
     }
     dense.push_back(joints.back());
-    const Curve c(dense);
+    const Curve c(dense, arcs);
     for (int i = 0; i < n; ++i) {
         Vec2 p, t;
         c.At(c.length * static_cast<float>(i) / static_cast<float>(n - 1), p, t);
         out.push_back(p);
     }
+}
+
+}  // namespace
+
+std::vector<Vec2> SmoothSpine(const std::vector<Vec2>& joints, int n) {
+    std::vector<Vec2> out;
+    SmoothInto(joints, n, out);
     return out;
 }
 
@@ -397,7 +419,11 @@ float SpineLength(const std::vector<Vec2>& spine) {
 
 void BuildStrand(const StrandLook& look, std::vector<DrawVertex>& v, std::vector<int>& idx) {
     if (look.spine.size() < 2) return;
-    const Curve c(SmoothSpine(look.spine, 24));
+    // Main thread only: the spine's storage is reused strand after strand.
+    static std::vector<Vec2> spine;
+    static std::vector<float> arcs;
+    SmoothInto(look.spine, 24, spine);
+    const Curve c(spine, arcs);
     if (!(c.length > 1e-4f)) return;
     // A strand cut to a stub keeps a round end rather than a plank wider than it is long.
     const float h0 = std::max(0.01f, std::min(look.rootHalfWidth, c.length * 0.55f));

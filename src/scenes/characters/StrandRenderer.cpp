@@ -27,12 +27,13 @@ void StrandRenderer::Spine(std::vector<Vec2>& out) const {
     out.push_back(root);
     // The straight reach is the strand's length; the bones only say which way each part hangs.
     const float reach = t->childCount() > 0 ? (t->GetChild(0)->position().xy() - root).Length() : 0;
-    std::vector<Vec2> joints;
+    static std::vector<Vec2> joints, dirs;  // main thread only
+    joints.clear();
+    dirs.clear();
     for (const auto& b : bones)
         if (const Transform* bt = b.get()) joints.push_back(bt->position().xy());
     if (!bones.empty())
         if (const Transform* last = bones.back().get()) joints.push_back(last->TransformPoint(tipLocal).xy());
-    std::vector<Vec2> dirs;
     Vec2 from = root;
     for (Vec2 j : joints) {
         const Vec2 d = j - from;

@@ -40,12 +40,12 @@ float Distance(Vec2 p, const std::vector<Vec2>& spine) {
 }
 
 TEST(StrandGeometry, WidthIsTheStrandsOwnAndLengthOnlyStretchesIt) {
-    // The ribbon's rows come first, nine vertices across, outline to outline from 1 to 7; the
+    // The ribbon's rows come first, eight vertices across, outline to outline from 1 to 6; the
     // widest is just below the root.
     auto width = [](const Drawn& d) {
         float widest = 0, bottom = 0;
-        for (size_t r = 0; r < 12 * 9 && r + 9 <= d.v.size(); r += 9)
-            widest = std::max(widest, (d.v[r + 7].pos - d.v[r + 1].pos).Length());
+        for (size_t r = 0; r < 12 * 8 && r + 8 <= d.v.size(); r += 8)
+            widest = std::max(widest, (d.v[r + 6].pos - d.v[r + 1].pos).Length());
         for (const DrawVertex& v : d.v) bottom = std::min(bottom, v.pos.y);
         return std::pair{widest, -bottom};
     };
@@ -81,8 +81,9 @@ TEST(StrandGeometry, StylesReadAsRingletsCoilAndPlait) {
     // Ringlets and the coil run back up on themselves; the plain strand never does.
     auto loops = [](const Drawn& d) {
         int back = 0;
-        for (size_t i = 9 + 4; i < d.v.size(); i += 9)
-            if (d.v[i].pos.y > d.v[i - 9].pos.y + 1e-3f) ++back;
+        auto centre = [&](size_t row) { return (d.v[row * 8 + 3].pos.y + d.v[row * 8 + 4].pos.y) * 0.5f; };
+        for (size_t r = 1; (r + 1) * 8 <= d.v.size(); ++r)
+            if (centre(r) > centre(r - 1) + 1e-3f) ++back;
         return back;
     };
     EXPECT_EQ(loops(Draw(Hanging(0.7f), StrandStyle::Plain, 0)), 0);
