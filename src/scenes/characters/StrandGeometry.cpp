@@ -138,15 +138,15 @@ void AddCaps(std::vector<Row>& rows, float rootRound) {
     const Vec2 t0 = Vec2{first.n.y, -first.n.x}, t1 = Vec2{last.n.y, -last.n.x};
     const float rc = first.h * rootRound;
     // From near the pole toward the equator of a quarter circle.
-    static constexpr float kRoot[3] = {0.25f, 0.75f, 1.2f};
-    Row head[3];
-    for (int i = 0; i < 3; ++i)
+    static constexpr float kRoot[2] = {0.35f, 1.0f};
+    Row head[2];
+    for (int i = 0; i < 2; ++i)
         head[i] = {first.c - t0 * (rc * std::cos(kRoot[i])), first.n, first.h * std::sin(kRoot[i]), first.depth, 0};
-    rows.insert(rows.begin(), head, head + 3);
+    rows.insert(rows.begin(), head, head + 2);
     // The outline comes in a little below the root.
-    for (size_t i = 3, n = std::min(rows.size(), size_t{7}); i < n; ++i) rows[i].edge = static_cast<float>(i - 2) / 5.0f;
+    for (size_t i = 2, n = std::min(rows.size(), size_t{5}); i < n; ++i) rows[i].edge = static_cast<float>(i - 1) / 4.0f;
     const float tc = last.h * 1.1f;
-    for (float a : {0.45f, 0.9f, 1.2f, 1.45f})
+    for (float a : {0.6f, 1.05f, 1.4f})
         rows.push_back({last.c + t1 * (tc * std::sin(a)), last.n, last.h * std::cos(a), last.depth});
 }
 
@@ -181,7 +181,7 @@ Vec2 OnSpine(const Curve& c, float along, float across) {
 // A thin line drawn inside a strand, tapering at both ends: the groove between two locks.
 template <class Path>
 void Groove(Path path, float u0, float u1, float width, Color col, std::vector<DrawVertex>& v, std::vector<int>& idx) {
-    constexpr int kRows = 8;
+    constexpr int kRows = 5;
     const int first = static_cast<int>(v.size());
     for (int i = 0; i <= kRows; ++i) {
         const float f = static_cast<float>(i) / kRows, u = u0 + (u1 - u0) * f;
@@ -201,7 +201,7 @@ void Groove(Path path, float u0, float u1, float width, Color col, std::vector<D
 void Plain(const Curve& c, float h0, const Palette& pal, std::vector<DrawVertex>& v, std::vector<int>& idx) {
     // The round tip ends at the reach, where the scissors meet it.
     const float len = std::max(c.length * 0.5f, c.length - h0 * Taper(1) * 1.1f);
-    const int n = std::clamp(static_cast<int>(len / (h0 * 0.9f)), 5, 18);
+    const int n = std::clamp(static_cast<int>(len / (h0 * 0.9f)), 5, 14);
     // Hair is never quite straight: a soft S that grows with the length.
     const float wave = 0.06f * len + h0 * 0.12f * std::min(1.0f, len / 1.5f);
     auto centre = [&](float u) { return OnSpine(c, u * len, wave * std::sin(u * 2 * kPi) * u); };
