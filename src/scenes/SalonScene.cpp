@@ -21,6 +21,7 @@ SalonParts BuildSalon(bool tutorial) {
     parts.canvas = flowbuild::MakeCanvas();
     salonscene::BuildPanel(parts, tutorial);
     if (!tutorial) salonscene::BuildDressUpPanel(parts);
+    if (!tutorial) salonscene::BuildUndo(parts);
     salonscene::BuildSounds(*parts.controller);
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");

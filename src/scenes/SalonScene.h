@@ -32,12 +32,15 @@ namespace salonscene {
 // close cross under them, clear of the shower's reach on the right.
 inline constexpr Vec2 kGoAt{-390, 790};
 inline constexpr Vec2 kCloseAt{-450, 540};
+inline constexpr Vec2 kUndoAt{-280, -400};
 
 // Parts of the build, one file each.
 void BuildWorld(SalonParts& parts);
 void BuildPanel(SalonParts& parts, bool tutorial);
 void BuildSounds(MainController& c);
 void BuildDressUpPanel(SalonParts& parts);
+// The undo button and its keeper (SalonUndo.cpp).
+void BuildUndo(SalonParts& parts);
 // The lock panel and the locked buttons (SalonLocks.cpp); last, so the panel lies over all.
 // The back key closes the panel first.
 void BuildLocks(SalonParts& parts, BackKeyHandler* back);
