@@ -1,5 +1,9 @@
 #include "game/achievements/RGF_GameData.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/achievements/PlainNumber.h"
 #include "game/flow/Keys.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Preferences.h"
@@ -14,8 +18,12 @@ void RGF_GameData::Awake() {
     GameObject::DontDestroyOnLoad(gameObject());
 }
 
+// The store may hold anything (an outside edit, a damaged row): progress is a finite number from
+// 0 up, never past a bound the list can show.
 float RGF_GameData::GetAchievementProgressData(const std::string& name) {
-    return Prefs::GetFloat(keys::AchievementKey(name, keys::AchievementPart::Progress), 0);
+    const float p = Prefs::GetFloat(keys::AchievementKey(name, keys::AchievementPart::Progress), 0);
+    if (!std::isfinite(p) || p < 0) return 0;
+    return std::min(p, kPlainNumberMax);
 }
 
 void RGF_GameData::SetAchievementProgressData(const std::string& name, float prograss) {

@@ -26,7 +26,11 @@ public:
     // `<file>.damaged-<n>` with an error in the log and an empty store is started.
     // Returns false with `error` set when no usable store could be made (an unwritable folder, a
     // read-only file).
+    // A file another program holds locked is waited for at most `lockWaitMs` here, never in a
+    // frame: a commit that finds it busy later is simply retried on the next frame.
     bool Open(const std::string& path, std::string* error = nullptr);
+    static constexpr int kDefaultLockWaitMs = 3000;
+    void SetLockWait(int ms) { lockWaitMs_ = ms; }
     // An in-memory store with no file (tests, or when the folder is unusable).
     void OpenInMemory();
     void Close();  // commits first
@@ -63,6 +67,7 @@ private:
     };
     using Cache = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
+    int lockWaitMs_ = kDefaultLockWaitMs;
     enum class OpenResult { Ok, Damaged, Failed };
     OpenResult OpenFile(std::string* reason);
     bool LoadAll(std::string* reason);

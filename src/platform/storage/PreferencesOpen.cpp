@@ -46,6 +46,25 @@ std::string Text(sqlite3_stmt* stmt, int col) {
     return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
 }
 
+// One row of PRAGMA table_info: name, declared type, not-null and key position.
+std::string ColumnShape(sqlite3_stmt* s) {
+    return Text(s, 1) + " " + Text(s, 2) + (sqlite3_column_int(s, 3) ? " notnull" : "") +
+           (sqlite3_column_int(s, 5) ? " key" : "");
+}
+
+// The columns our own CREATE TABLE makes, read back the same way.
+const std::string& OurColumns() {
+    static const std::string columns = [] {
+        std::string out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open(":memory:", &db) == SQLITE_OK && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK)
+            Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) { out += ColumnShape(s) + ","; });
+        sqlite3_close(db);
+        return out;
+    }();
+    return columns;
+}
+
 }  // namespace
 
 bool Preferences::Open(const std::string& path, std::string* error) {
@@ -126,8 +145,8 @@ Preferences::OpenResult Preferences::OpenFile(std::string* reason) {
         *reason = "the file is read-only";
         return OpenResult::Failed;
     }
-    // An outside tool may hold the file for a moment; a frame cannot wait longer than this.
-    sqlite3_busy_timeout(db_, 100);
+    // Another program may hold the file: wait for it here, at start, a bounded time.
+    sqlite3_busy_timeout(db_, lockWaitMs_);
 
     std::string check;
     rc = Query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
@@ -139,21 +158,31 @@ Preferences::OpenResult Preferences::OpenFile(std::string* reason) {
         return OpenResult::Damaged;
     }
 
+    // The schema must be exactly ours: the one table (and its key index), its columns with their
+    // types and constraints. Anything else (another table, a trigger, a view, a column of another
+    // type) is a foreign file and is kept aside untouched.
     int tables = 0;
-    rc = Query(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'",
-               [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); });
+    std::string others;
+    rc = Query(db_, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* s) {
+        const std::string type = Text(s, 0), name = Text(s, 1);
+        if (type == "table") ++tables;
+        const bool ours = (type == "table" && name == "prefs") || (type == "index" && name == "sqlite_autoindex_prefs_1");
+        if (!ours && others.empty()) others = type + " " + name;
+    });
     if (rc != SQLITE_OK) return fail(rc);
     std::string columns;
-    rc = Query(db_, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
-        columns += Text(s, 1) + (sqlite3_column_int(s, 5) ? "*" : "") + ",";
-    });
+    rc = Query(db_, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) { columns += ColumnShape(s) + ","; });
     if (rc != SQLITE_OK) return fail(rc);
     if (columns.empty() && tables > 0) {
         *reason = "it is a database of something else (no prefs table)";
         return OpenResult::Damaged;
     }
-    if (!columns.empty() && columns != "key*,type,value,") {
+    if (!columns.empty() && columns != OurColumns()) {
         *reason = "its prefs table has the columns " + columns.substr(0, columns.size() - 1);
+        return OpenResult::Damaged;
+    }
+    if (!others.empty()) {
+        *reason = "it holds more than the preferences (" + others + ")";
         return OpenResult::Damaged;
     }
     // Only now may the file change: a foreign one must be kept exactly as it was.
@@ -170,6 +199,19 @@ Preferences::OpenResult Preferences::OpenFile(std::string* reason) {
     if ((rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
     if (!Prepare(reason)) return OpenResult::Failed;
     if (!LoadAll(reason)) return OpenResult::Damaged;
+    // A store that takes no write now would lose the whole run: prove one, then take it back.
+    rc = sqlite3_exec(db_,
+                      "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs(key, type, value) VALUES(' probe', 'int', 0); "
+                      "ROLLBACK",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        *reason = (rc & 0xff) == SQLITE_BUSY ? std::string("another program holds it locked")
+                                             : std::string("it takes no writes (") + sqlite3_errmsg(db_) + ")";
+        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return OpenResult::Failed;
+    }
+    // From here on a frame never waits: a busy commit is retried on the next frame.
+    sqlite3_busy_timeout(db_, 0);
     return OpenResult::Ok;
 }
 

@@ -82,6 +82,27 @@ const DamageCase kDamageCases[] = {
          RawDb raw(path);
          raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Firs', 1)");
      }},
+    // Shapes that pass a look at the column names but fail every write, or change what one does.
+    {"KeyColumnOfAnotherType",
+     [](const std::string& path) {
+         RawDb raw(path);
+         raw.Exec("CREATE TABLE prefs(key INTEGER PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
+                  "INSERT INTO prefs VALUES(1, 'int', 1)");
+     }},
+    {"TriggerThatRaises",
+     [](const std::string& path) {
+         RawDb raw(path);
+         raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+                  "value NOT NULL); INSERT INTO prefs VALUES('Firs', 'int', 1);"
+                  "CREATE TRIGGER no BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                  "CREATE TRIGGER nope BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+     }},
+    {"PrefsBesideOtherTables",
+     [](const std::string& path) {
+         RawDb raw(path);
+         raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+                  "value NOT NULL); INSERT INTO prefs VALUES('Firs', 'int', 1); CREATE TABLE photos(name TEXT)");
+     }},
     {"CorruptPages",
      [](const std::string& path) {
          MakeGoodStore(path);
@@ -125,6 +146,37 @@ TEST(PreferencesDamage, ManyDamagedCopiesNeverOverwriteOne) {
     EXPECT_EQ(Files::Read(file + ".damaged-9999"), "old");
     EXPECT_EQ(Files::Read(file + ".damaged-10000"), "old");
     EXPECT_EQ(Files::Read(file + ".damaged-10001"), "junk");
+}
+
+// A store another program holds locked is waited for at the start only, then refused whole (the
+// caller makes that a set-up error); once open, a lock taken later costs no frame any wait.
+TEST(PreferencesDamage, AStoreLockedByAnotherProgram) {
+    test::TempFolder dir;
+    const std::string file = dir / "preferences.sqlite3";
+    MakeGoodStore(file);
+    {
+        RawDb other(file);
+        other.Exec("BEGIN IMMEDIATE; INSERT INTO prefs VALUES('held', 'int', 1)");
+        Preferences prefs;
+        prefs.SetLockWait(50);
+        std::string error;
+        EXPECT_FALSE(prefs.Open(file, &error));
+        EXPECT_NE(error.find("another program holds it locked"), std::string::npos) << error;
+        EXPECT_FALSE(Files::Exists(file + ".damaged-1")) << "a locked store is not damaged";
+        other.Exec("ROLLBACK");
+    }
+    Preferences prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_TRUE(prefs.HasKey("key1"));
+    RawDb other(file);
+    other.Exec("BEGIN IMMEDIATE; INSERT INTO prefs VALUES('held', 'int', 1)");
+    prefs.SetInt("Firs", 1);
+    EXPECT_FALSE(prefs.Commit()) << "busy now: kept for the next frame, not waited for";
+    other.Exec("ROLLBACK");
+    EXPECT_TRUE(prefs.Commit());
+    prefs.Close();
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_EQ(prefs.GetInt("Firs"), 1);
 }
 
 // A stale journal beside a damaged file must not be replayed into the fresh store.
