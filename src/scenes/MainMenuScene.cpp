@@ -68,7 +68,7 @@ void BuildMainMenuScene() {
     play->gameObject()->AddComponent<BtnAnim>()->val = 0.08f;
 
     // The small round buttons along the floor: sound, privacy, rate us, more games.
-    constexpr float kRowY = -790;
+    constexpr float kRowY = -720;  // clear of the banner strip below
     menu->SOundOn = Sprite::FromAsset("art/menu/btn_sound_on.png");
     menu->SoundOff = Sprite::FromAsset("art/menu/btn_sound_off.png");
     Button* sound = UiButton("SoundBtn", canvas, "art/menu/btn_sound_on.png", {-390, kRowY}, {160, 160},

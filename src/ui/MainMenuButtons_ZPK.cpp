@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/Application.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "services/ads/FailureGuard.h"
 #include "ui/MainObjLinks.h"
 #include "ui/ParentalGate.h"
 
@@ -34,19 +35,19 @@ void MainMenuButtons_ZPK::BackKey() {
 }
 
 void MainMenuButtons_ZPK::ClosePanel() {
-    menu::Guarded("function not set", [this] {
+    Guarded([this] {
         if (RateUs) RateUs->SetActive(false);
         if (ExistPanel) ExistPanel->SetActive(false);
-    });
+    }, "function not set");
 }
 
 void MainMenuButtons_ZPK::ExitApplication() { Application::Quit(); }
 
 void MainMenuButtons_ZPK::CloseGDPRPanel() {
-    menu::Guarded("function not set", [this] {
+    Guarded([this] {
         keys::Privacy.Set(1);
         if (GDPRPanel) GDPRPanel->SetActive(false);
-    });
+    }, "function not set");
 }
 
 void MainMenuButtons_ZPK::MoreGames() { menu::OpenAfterGate(menu::MoreGames()); }

@@ -6,12 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
 #include "services/ads/AssignAdIds_ZPK.h"
+#include "services/ads/IntitializeAdmobAds_ZPK.h"
 #include "ui/MainObjLinks.h"
 #include "ui/ParentalGate.h"
-#include "platform/services/UrlOpener.h"
 
 namespace ws {
 
@@ -26,6 +27,7 @@ void MainObj::Awake() {
 void MainObj::Start() {
     // An empty list has nothing to play: the tiger stands still.
     if (!AnimNames.empty()) StartCoroutine(AnimPlay());
+    if (auto* admob = IntitializeAdmobAds_ZPK::_instance.get()) admob->StartCoroutine(admob->CallBanner());
     if (auto* ads = AssignAdIds_ZPK::instance.get()) ads->ShowBanner();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
 
 namespace ws::menu {
 
-// The addresses the menu and its dialogs open (the build's settings).
+// The addresses the menu and its dialogs open: the ad settings holder's, or the build's settings
+// on a screen opened without one (tests, galleries).
 std::string MoreGames();
 std::string RatesUs();
 std::string PrivacyPolicy();
@@ -13,8 +13,5 @@ std::string OwnStorePage();
 
 // Opens `url` once a grown-up has passed the check; closing the check opens nothing.
 void OpenAfterGate(std::string url);
-
-// Runs `body`; a failure ends it and goes to the exception report under `label`.
-void Guarded(const char* label, const std::function<void()>& body);
 
 }  // namespace ws::menu

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/UrlOpener.h"
+#include "services/ads/FailureGuard.h"
 #include "ui/MainObjLinks.h"
 #include "ui/ParentalGate.h"
 
@@ -27,7 +28,7 @@ void PopupHandler_ZPK::RateUs() {
 }
 
 void PopupHandler_ZPK::RateNow() {
-    menu::Guarded("PopupHandler_ZPK : RateUs()", [] {
+    Guarded([] {
         switch (Application::platform()) {
             case RuntimePlatform::Android:
             case RuntimePlatform::WindowsEditor:
@@ -39,7 +40,7 @@ void PopupHandler_ZPK::RateNow() {
                 break;
         }
         keys::AppRate.Set(1);
-    });
+    }, "PopupHandler_ZPK : RateUs()");
 }
 
 }  // namespace ws

@@ -50,6 +50,7 @@ TEST(Settings, AFileOverridesOnlyWhatItNames) {
     EXPECT_TRUE(s.TestingInEditor());
     EXPECT_EQ(s.productName(), "Whisker Salon");
     EXPECT_EQ(s.rates_us(), s.storeAppDetailsPrefix() + "org.example.x");
+    EXPECT_EQ(s.StoreLink("a b&c=d"), s.storeAppDetailsPrefix() + "a%20b%26c%3Dd");
 }
 
 TEST(Settings, ABadFileIsOneErrorNamingFileAndKeyAndChangesNothing) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 
 namespace ws {
@@ -179,5 +180,7 @@ const Settings& Settings::Current() {
 }
 
 void Settings::SetCurrent(const Settings* s) { g_current = s; }
+
+std::string Settings::StoreLink(const std::string& appId) const { return UrlOpener::StorePage(storePrefix_, appId); }
 
 }  // namespace ws

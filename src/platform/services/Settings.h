@@ -23,7 +23,8 @@ public:
     const std::string& applicationId() const { return applicationId_; }
     const std::string& storeAppDetailsPrefix() const { return storePrefix_; }
     // The store's app-details page for an application id.
-    std::string StoreLink(const std::string& appId) const { return storePrefix_ + appId; }
+    // The id is percent-encoded: it may come from a downloaded descriptor.
+    std::string StoreLink(const std::string& appId) const;
     std::string rates_us() const { return StoreLink(applicationId_); }
     const std::string& privacypolicy() const { return privacyPolicy_; }
     const std::string& moreGames() const { return moreGames_; }
