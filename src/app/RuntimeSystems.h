@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/ParentSettings.h"
 
 namespace ws {
 
@@ -23,6 +24,7 @@ struct RuntimeSystems {
     TweenService tweens;
     AnimatorSystem animators;
     std::unique_ptr<Renderer> renderer;
+    ParentSettingsSystem parents;  // the parents' corner's settings, applied as each scene starts
 
     RuntimeSystems() { events.sceneTapGuard = EventSystem::kSceneTapGuard; }
 
@@ -36,7 +38,9 @@ struct RuntimeSystems {
     }
 
 private:
-    std::array<System*, 7> All() { return {&input, &physics, &events, &colliders, &tweens, &animators, renderer.get()}; }
+    std::array<System*, 8> All() {
+        return {&input, &physics, &events, &colliders, &tweens, &animators, &parents, renderer.get()};
+    }
 };
 
 }  // namespace ws

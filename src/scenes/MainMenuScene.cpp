@@ -10,6 +10,7 @@
 #include "scenes/FlowPieces.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainMenuDialogs.h"
+#include "scenes/ParentsCornerPieces.h"
 #include "scenes/characters/Characters.h"
 #include "services/promo/MoreGamesForCrossPromo_ZPK.h"
 #include "services/promo/SelfCrossPromotionHandler.h"
@@ -86,6 +87,7 @@ void BuildMainMenuScene() {
     AddMainMenuDialogs(canvas, menu, buttons, prompt);
     AddSoundManager();
     AddAchievementPieces(canvas, "1.Mainmenu");
+    AddParentsCorner(canvas);
 }
 
 }  // namespace ws

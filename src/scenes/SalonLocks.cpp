@@ -20,8 +20,8 @@ struct SalonLock {
     float size;
 };
 const SalonLock kSalonLocks[] = {
-    {"Container/Page3/Color10", "CharcoalLock", "Colors", 136},
-    {"Container/Page3/Color11", "PearlLock", "Colors", 136},
+    {"Container/Page3/Color10", "CharcoalLock", "Colors", salonscene::kSwatchSize},
+    {"Container/Page3/Color11", "PearlLock", "Colors", salonscene::kSwatchSize},
 };
 
 }  // namespace

@@ -135,10 +135,10 @@ void BuildPanel(SalonParts& parts, bool tutorial) {
     std::vector<std::string> swatches;
     c.HairColors = LoadPalette(swatches);
     for (size_t i = 0; i < c.HairColors.size(); ++i) {
-        const float x = -400.0f + 160.0f * static_cast<float>(i % 6);
-        const float y = i < 6 ? 85.0f : -85.0f;
+        const float x = kSwatchX0 + kSwatchStep * static_cast<float>(i % 6);
+        const float y = i < 6 ? kSwatchRowY : -kSwatchRowY;
         const int arg = static_cast<int>(i);
-        Button* b = UiButton(("Color" + std::to_string(i)).c_str(), p3, ("art/salon/" + swatches[i]).c_str(), {x, y}, {136, 136});
+        Button* b = UiButton(("Color" + std::to_string(i)).c_str(), p3, ("art/salon/" + swatches[i]).c_str(), {x, y}, {kSwatchSize, kSwatchSize});
         b->Bind("MainController.Colors_Click", arg, [self, arg] { self->Colors_Click(arg); });
         auto* anim = b->gameObject()->AddComponent<Animator>();
         anim->controller = ButtonWiggle();

@@ -22,6 +22,7 @@ SalonParts BuildSalon(bool tutorial) {
     salonscene::BuildPanel(parts, tutorial);
     if (!tutorial) salonscene::BuildDressUpPanel(parts);
     if (!tutorial) salonscene::BuildUndo(parts);
+    if (!tutorial) salonscene::BuildDyes(parts);
     salonscene::BuildSounds(*parts.controller);
     AddSoundManager(nullptr, {0, 4, -1});
     AddAchievementPieces(parts.canvas, tutorial ? "3.TutorialWorkingScene" : "3.WorkingScene");

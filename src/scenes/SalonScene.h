@@ -33,6 +33,8 @@ namespace salonscene {
 inline constexpr Vec2 kGoAt{-390, 790};
 inline constexpr Vec2 kCloseAt{-450, 540};
 inline constexpr Vec2 kUndoAt{-280, -400};
+// The colour page: two rows of six swatches and a seventh column for the two-tone and rainbow dyes.
+inline constexpr float kSwatchX0 = -402, kSwatchStep = 134, kSwatchRowY = 85, kSwatchSize = 124;
 
 // Parts of the build, one file each.
 void BuildWorld(SalonParts& parts);
@@ -41,6 +43,8 @@ void BuildSounds(MainController& c);
 void BuildDressUpPanel(SalonParts& parts);
 // The undo button and its keeper (SalonUndo.cpp).
 void BuildUndo(SalonParts& parts);
+// The two-tone and rainbow swatches (SalonDyes.cpp); after the panel.
+void BuildDyes(SalonParts& parts);
 // The lock panel and the locked buttons (SalonLocks.cpp); last, so the panel lies over all.
 // The back key closes the panel first.
 void BuildLocks(SalonParts& parts, BackKeyHandler* back);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/flow/Keys.h"
+#include "game/salon/HairTip.h"
 #include "game/salon/HairWorking.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -66,6 +67,7 @@ void HairInit::Save() {
     auto* mesh = go.GetComponent<SpriteMeshInstance>();
     Prefs::SetString(Key(go, StrandPart::Color), ColorUtility::ToHtmlStringRGB(mesh ? mesh->color : Color::White()));
     Prefs::SetString(Key(go, StrandPart::Type), go.tag());
+    HairTip::Save(go, KeyPrefix());
 }
 
 void HairInit::Restore() {
@@ -108,6 +110,7 @@ void HairInit::Restore() {
         newCol.a = 1;
         mesh->color = newCol;
     }
+    HairTip::Restore(go, KeyPrefix(), saved);
 
     auto* strand = go.GetComponent<HairWorking>();
     auto show = [&](const std::shared_ptr<SpriteMesh>& m, int frame) {

@@ -1,5 +1,6 @@
 #include "game/salon/HairUndo.h"
 
+#include "game/salon/HairTip.h"
 #include "game/salon/HairWorking.h"
 #include "game/salon/MainController.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +39,10 @@ HairUndo::Look HairUndo::Capture(MainController& c) {
             }
             s.tag = h->gameObject()->tag();
             s.frame = h->counter1;
+            if (const HairTip* tip = HairTip::Of(*h->gameObject())) {
+                s.tipOn = true;
+                s.tip = tip->color;
+            }
             if (auto* springs = h->gameObject()->GetComponentInChildren<SpringManager>(true)) s.springs = springs->enabled();
             look.strands.push_back(std::move(s));
         }
@@ -69,6 +74,13 @@ void HairUndo::Apply(MainController& c, const Look& look) {
                 mesh->color = s.color;
                 mesh->mesh = s.mesh;
             }
+        }
+        if (s.tipOn) {
+            HairTip& tip = HairTip::Ensure(*go);
+            tip.on = true;
+            tip.color = s.tip;
+        } else {
+            HairTip::Clear(*go);
         }
         if (auto* springs = go->GetComponentInChildren<SpringManager>(true); springs && springs->enabled() != s.springs)
             springs->SetEnabled(s.springs);

@@ -31,6 +31,8 @@ public:
         std::string tag;
         int frame = 0;
         bool springs = true;
+        bool tipOn = false;
+        Color tip;
         bool operator==(const Strand&) const = default;
     };
     struct Foam {

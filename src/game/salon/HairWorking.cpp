@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/salon/HairDyes.h"
+#include "game/salon/HairTip.h"
 #include "game/salon/MainController.h"
 #include "game/salon/SalonLinks.h"
 #include "platform/core/GameObject.h"
@@ -226,6 +228,8 @@ void HairWorking::Dye(MainController& c) {
     ClearFoam(c);
     SpriteMeshInstance* mesh = game_obj.get();
     if (!mesh || c.HairColor_Selected < 0 || c.HairColor_Selected >= static_cast<int>(c.HairColors.size())) return;
+    if (HairDyes* extra = HairDyes::instance.get(); extra && extra->Dye(*this, Time::deltaTime())) return;
+    HairTip::Clear(*gameObject());  // a plain dye makes the strand one colour again
     const Color target = c.HairColors[static_cast<size_t>(c.HairColor_Selected)];
     if (!(mesh->color == target)) mesh->color = Color::Lerp(mesh->color, target, Time::deltaTime() * 5.6f);
 }

@@ -1,5 +1,6 @@
 #include "scenes/characters/StrandRenderer.h"
 
+#include "game/salon/HairTip.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "scenes/characters/HairMeshes.h"
@@ -65,6 +66,8 @@ void StrandRenderer::Draw(DrawList& list) {
     g_indices.clear();
     BuildStrand(g_look, g_vertices, g_indices);
     if (g_indices.empty()) return;
+    if (const HairTip* tip = HairTip::Of(*gameObject()))
+        HairTip::Tint(g_look.spine, color, tip->color, g_vertices.data(), g_vertices.size());
     list.Add(DrawPass::World, sortingOrder, transform()->localToWorld().t.z, nullptr, g_vertices.data(),
              static_cast<uint32_t>(g_vertices.size()), g_indices.data(), static_cast<uint32_t>(g_indices.size()));
 }
