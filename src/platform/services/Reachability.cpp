@@ -21,11 +21,13 @@ NetworkReachability Reachability::Now() { return Current()->internetReachability
 
 std::optional<std::optional<NetworkReachability>> Reachability::ParseOverride(std::string_view text) {
     using R = NetworkReachability;
-    if (text == "auto") return std::optional<R>{};
-    if (text == "none") return std::optional<R>{R::NotReachable};
-    if (text == "carrier") return std::optional<R>{R::ReachableViaCarrierDataNetwork};
-    if (text == "local") return std::optional<R>{R::ReachableViaLocalAreaNetwork};
-    return std::nullopt;
+    // Built in place: GCC 12 at -O2 warns falsely on a returned empty inner optional.
+    std::optional<std::optional<R>> out;
+    if (text == "auto") out.emplace(std::nullopt);
+    else if (text == "none") out.emplace(R::NotReachable);
+    else if (text == "carrier") out.emplace(R::ReachableViaCarrierDataNetwork);
+    else if (text == "local") out.emplace(R::ReachableViaLocalAreaNetwork);
+    return out;
 }
 
 NetworkReachability DesktopReachability::internetReachability() {
