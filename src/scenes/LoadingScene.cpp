@@ -23,6 +23,7 @@ namespace {
 GameObject* AddGifPromotion(RectTransform* canvas) {
     using namespace flowbuild;
     Image* frame = UiImage("GifItem", canvas, "art/splash/promo_frame.png", {0, 300}, {640, 640});
+    frame->raycastTarget = true;
     Button* button = frame->gameObject()->AddComponent<Button>();
     Image* picture = UiImage("Gif", frame->transform(), "art/splash/promo_frame.png", {0, 0}, {560, 560});
     picture->sprite = nullptr;

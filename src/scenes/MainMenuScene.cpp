@@ -30,6 +30,7 @@ void AddPromoWindow(RectTransform* canvas) {
     RectTransform* window = UiObject("PromoWindow", canvas, {390, 80}, {300, 380});
     Image* icon = UiImage("PromoIcon", window, "art/splash/promo_frame.png", {0, 40}, {236, 236});
     icon->preserveAspect = true;
+    icon->raycastTarget = true;
     Button* play = icon->gameObject()->AddComponent<Button>();
     UiImage("Frame", icon->transform(), "art/splash/promo_frame.png", {0, 0}, {276, 276})->raycastTarget = false;
     Button* ok = UiButton("OkBtn", icon->transform(), "art/menu/btn_play.png", {0, -180}, {120, 120});
