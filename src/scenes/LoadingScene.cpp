@@ -22,10 +22,11 @@ namespace {
 // animation and opens its store page (behind the grown-ups' check) when touched.
 GameObject* AddGifPromotion(RectTransform* canvas) {
     using namespace flowbuild;
-    Image* frame = UiImage("GifItem", canvas, "art/splash/promo_frame.png", {0, 300}, {640, 640});
+    // Clear of the screen's middle, where a tap means "go on".
+    Image* frame = UiImage("GifItem", canvas, "art/splash/promo_frame.png", {0, 440}, {560, 560});
     frame->raycastTarget = true;
     Button* button = frame->gameObject()->AddComponent<Button>();
-    Image* picture = UiImage("Gif", frame->transform(), "art/splash/promo_frame.png", {0, 0}, {560, 560});
+    Image* picture = UiImage("Gif", frame->transform(), "art/splash/promo_frame.png", {0, 0}, {490, 490});
     picture->sprite = nullptr;
     picture->preserveAspect = true;
     picture->raycastTarget = false;
