@@ -1,7 +1,6 @@
 # The program as an installed game meets it: started from a folder of its own, not the build's.
 if(TARGET salon)
   set(WS_RT_DIR ${CMAKE_CURRENT_LIST_DIR})
-  get_filename_component(WS_RT_DEMO ${CMAKE_CURRENT_LIST_DIR}/../../assets/demo/visit.script ABSOLUTE)
   # name, wanted exit status, arguments ("|"-separated), then -D options for run_salon.cmake
   function(ws_runtime_e2e name rc args)
     add_test(NAME e2e.runtime.${name}
@@ -10,12 +9,13 @@ if(TARGET salon)
     set_tests_properties(e2e.runtime.${name} PROPERTIES TIMEOUT 900 LABELS e2e)
   endfunction()
 
-  # Every sound, picture and font of a whole visit is found, with the assets named or not.
+  # Every sound, picture and font of every scene is found, with the assets named or not. (Each
+  # scene loads what it shows and plays when it is built: the same assets as the whole demo.)
   ws_runtime_e2e(elsewhere_with_assets 0
-    "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DEMO}"
+    "--headless|--assets|${CMAKE_BINARY_DIR}/assets|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DIR}/runtime/every_scene.script"
     -DFROM=elsewhere "-DREJECT_OUT=Missing asset|Damaged sound|cannot open the font")
   ws_runtime_e2e(elsewhere_default_assets 0
-    "--headless|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DEMO}"
+    "--headless|--data-dir|@DATA@|--shots|@SHOTS@|--script|${WS_RT_DIR}/runtime/every_scene.script"
     -DFROM=elsewhere "-DREJECT_OUT=Missing asset|Damaged sound|cannot open the font")
 endif()
 if(TARGET salon)
@@ -36,6 +36,7 @@ if(TARGET salon)
   get_filename_component(WS_RT_DEMO_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../../scripts/demo ABSOLUTE)
   add_test(NAME e2e.runtime.demo_twice
     COMMAND sh ${WS_RT_DIR}/runtime/demo_twice.sh ${WS_RT_DEMO_SCRIPT} $<TARGET_FILE:salon>
-      ${CMAKE_BINARY_DIR}/assets ${CMAKE_BINARY_DIR}/e2e-work/runtime-demo_twice)
-  set_tests_properties(e2e.runtime.demo_twice PROPERTIES TIMEOUT 240 LABELS e2e)
+      ${CMAKE_BINARY_DIR}/assets ${CMAKE_BINARY_DIR}/e2e-work/runtime-demo_twice
+      ${WS_RT_DIR}/runtime/first_visit_start.script)
+  set_tests_properties(e2e.runtime.demo_twice PROPERTIES TIMEOUT 120 LABELS e2e)
 endif()
