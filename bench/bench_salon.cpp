@@ -3,6 +3,9 @@
 // against the same frame with the hair switched off, which gives the cost per strand.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -34,7 +37,7 @@ namespace ws {
 namespace {
 
 struct Salon {
-    explicit Salon(bool draw, bool hair) {
+    explicit Salon(bool draw, bool hair, int width = 540, int height = 960) {
         TextureCache::SetRoot(WS_BUILD_DIR "/assets");
         Assets::SetRoot(WS_BUILD_DIR "/assets");
         prefs.OpenInMemory();
@@ -46,6 +49,8 @@ struct Salon {
             engine->AddSystem(s);
         if (draw) {
             RendererConfig rc;
+            rc.width = width;
+            rc.height = height;
             renderer = std::make_unique<Renderer>(rc);
             engine->AddSystem(renderer.get());
         } else {
@@ -141,6 +146,37 @@ void BM_SalonLogic(benchmark::State& st) { Run(st, false, true); }
 void BM_SalonLogic_NoHair(benchmark::State& st) { Run(st, false, false); }
 void BM_SalonDrawn(benchmark::State& st) { Run(st, true, true); }
 void BM_SalonDrawn_NoHair(benchmark::State& st) { Run(st, true, false); }
+
+// A shot of the busiest salon frame: its pixels read and encoded as PNG, against the same pixels
+// through SDL_image's encoder (the one shots used before) into a memory buffer.
+void Shot(benchmark::State& state, bool sdlImage) {
+    const int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+    Salon s(true, true, w, h);
+    s.Frame();
+    std::vector<char> buffer(static_cast<size_t>(w) * static_cast<size_t>(h) * 4 + (1 << 20));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto shot = s.renderer->ReadPixels();
+        if (!sdlImage) {
+            bytes = shot->EncodeToPNG().size();
+        } else {
+            SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(shot->pixels().data(), shot->width(), shot->height(),
+                                                                   24, shot->width() * 3, SDL_PIXELFORMAT_RGB24);
+            SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+            IMG_SavePNG_RW(surf, rw, 0);
+            bytes = static_cast<size_t>(SDL_RWtell(rw));
+            SDL_RWclose(rw);
+            SDL_FreeSurface(surf);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_kib"] = static_cast<double>(bytes) / 1024.0;
+}
+
+void BM_SalonShot(benchmark::State& st) { Shot(st, false); }
+void BM_SalonShot_SdlImage(benchmark::State& st) { Shot(st, true); }
+BENCHMARK(BM_SalonShot)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonShot_SdlImage)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_SalonLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SalonLogic_NoHair)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

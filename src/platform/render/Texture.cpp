@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/DataFolder.h"
 
@@ -78,35 +79,6 @@ SDL_Surface* DecodeSurface(std::string_view bytes) {
     if (!rw) return nullptr;
     return IMG_Load_RW(rw, 1);
 }
-
-// An SDL stream that appends to a string (PNG encoding into memory).
-struct StringSink {
-    static Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(Out(rw).size()); }
-    static Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
-        Sint64& pos = Pos(rw);
-        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? pos : static_cast<Sint64>(Out(rw).size());
-        if (base + offset < 0) return -1;
-        pos = base + offset;
-        return pos;
-    }
-    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-    static size_t Write(SDL_RWops* rw, const void* p, size_t size, size_t n) {
-        std::string& out = Out(rw);
-        Sint64& pos = Pos(rw);
-        const size_t len = size * n;
-        const size_t at = static_cast<size_t>(pos);
-        if (out.size() < at + len) out.resize(at + len);
-        std::memcpy(out.data() + at, p, len);
-        pos += static_cast<Sint64>(len);
-        return n;
-    }
-    static int Close(SDL_RWops* rw) {
-        SDL_FreeRW(rw);
-        return 0;
-    }
-    static std::string& Out(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
-    static Sint64& Pos(SDL_RWops* rw) { return *static_cast<Sint64*>(rw->hidden.unknown.data2); }
-};
 
 }  // namespace
 
@@ -184,31 +156,9 @@ bool Texture::LoadImage(std::string_view bytes) {
 }
 
 std::string Texture::EncodeToPNG() const {
-    std::string out;
-    if (pixels_.empty()) return out;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_,
-                                                        bytesPerPixel() * 8, width_ * bytesPerPixel(),
-                                                        SdlFormatOf(format_));
-    if (!s) return out;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        SDL_FreeSurface(s);
-        return out;
-    }
-    Sint64 pos = 0;
-    rw->size = StringSink::Size;
-    rw->seek = StringSink::Seek;
-    rw->read = StringSink::Read;
-    rw->write = StringSink::Write;
-    rw->close = StringSink::Close;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->hidden.unknown.data2 = &pos;
-    if (IMG_SavePNG_RW(s, rw, 1) != 0) {
-        Log::Error(std::string("Cannot encode PNG: ") + SDL_GetError());
-        out.clear();
-    }
-    SDL_FreeSurface(s);
+    if (pixels_.empty()) return {};
+    std::string out = PngEncoder::Encode(pixels_.data(), width_, height_, bytesPerPixel());
+    if (out.empty()) Log::Error("Cannot encode PNG: " + std::to_string(width_) + "x" + std::to_string(height_));
     return out;
 }
 
