@@ -46,7 +46,10 @@ bool Audio::Init(bool headless) {
         Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Closing the device lets the mixer thread drain two buffers first; headless nobody listens,
+    // so a short buffer keeps that wait at exit near 10 ms instead of 46.
+    const int samples = headless ? kHeadlessSamples : 1024;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, samples) != 0) {
         Log::Warning(std::string("Audio: no sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

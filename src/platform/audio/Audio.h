@@ -13,6 +13,7 @@ public:
     static void Shutdown();
     static bool deviceOpen();
     static constexpr int kChannels = 32;  // ~16 sources, each with room for one-shots on top
+    static constexpr int kHeadlessSamples = 256;  // the headless device's buffer (dummy driver)
 };
 
 }  // namespace ws
