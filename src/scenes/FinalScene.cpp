@@ -149,7 +149,9 @@ void BuildFinalScene() {
     final->AchPanel = pieces.listPanel;
     if (pieces.button) pieces.button->transform()->SetParent(controls, false);
     BindAchievementsButton(pieces, "FinalObj.AchClick", [final] { final->AchClick(); });
-    AddBackKey(home, &pieces)->panels.push_back(PanelClosedBy(final->PicPanel, "CrossBtn"));
+    BackKeyHandler* back = AddBackKey(home, &pieces);
+    back->panels.push_back({final->Framepanel, nullptr});  // the picker has no cross: back hides it
+    back->panels.push_back(PanelClosedBy(final->PicPanel, "CrossBtn"));
 }
 
 }  // namespace ws

@@ -7,21 +7,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "platform/services/Settings.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/RectTransform.h"
 #include "services/capture/GeneralScript.h"
+#include "ui/MainObjLinks.h"
 #include "ui/SoundManagerObj.h"
 
 namespace ws {
-namespace {
-
-// The one place the rate-us page is opened from; it waits for the grown-up check before
-// leaving the game.
-void OpenStorePageForGrownUps(const std::string& url) { Log::Info("RateUS: " + url + " waits for the grown-up check"); }
-
-}  // namespace
-
 Ref<FinalObj> FinalObj::instance;
 
 void FinalObj::Awake() {
@@ -71,6 +63,7 @@ void FinalObj::AchClick() {
     if (AchPanel) AchPanel->SetActive(true);
 }
 
-void FinalObj::RateUSClick() { OpenStorePageForGrownUps(Settings::Current().rates_us()); }
+// The store page leaves the game: a grown-up passes the check first.
+void FinalObj::RateUSClick() { menu::OpenAfterGate(menu::OwnStorePage()); }
 
 }  // namespace ws

@@ -45,7 +45,7 @@ public:
     void GoClick();            // to "2.CharacterSelection"
     void ReplayClick();        // back into "3.WorkingScene" with the same character
     void AchClick();
-    void RateUSClick();  // the store page, behind the grown-up check
+    void RateUSClick();  // the store page, behind the grown-ups' check
 
     // The photo is in PicCapture: open the preview, scale its card in, give the camera back.
     void ShowPreview();

@@ -10,11 +10,13 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Settings.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "services/capture/GeneralScript.h"
 #include "services/capture/TakeImg.h"
+#include "ui/ParentalGate.h"
 #include "../../game/screens/ScreensWorld.h"
 
 using namespace ws;
@@ -252,6 +254,26 @@ TEST(GeneralScriptLife, LoadSpriteWantsAnExistingPicture) {
     EXPECT_EQ(s->w, 7);
     EXPECT_EQ(s->h, 5);
     EXPECT_EQ(s->pivot, Vec2(0.5f, 0.5f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Photo, RatingOpensTheStorePageOnlyPastTheGrownUpsCheck) {
+    RecordingUrlOpener opener;
+    UrlOpener::SetCurrent(&opener);
+    w.Tap("FinalObj.CongClick");
+    w.Seconds(0.5f);
+    ASSERT_TRUE(w.Tap("FinalObj.RateUSClick"));
+    ParentalGate* gate = ParentalGate::Shown();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(opener.opened.empty());
+    gate->HoldDown();
+    w.Seconds(ParentalGate::kHoldSeconds + 0.2f);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_NE(opener.opened[0].find("/store/apps/details?id=com.whiskersalon.game"), std::string::npos) << opener.opened[0];
+    UrlOpener::SetCurrent(nullptr);
 }
 
 }  // namespace
