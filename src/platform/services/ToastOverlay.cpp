@@ -66,7 +66,7 @@ const Color kCardEdge = Color::FromBytes(0x30, 0x1C, 0x33, 0xF0);
 }  // namespace
 
 ToastOverlay* ToastOverlay::Create() {
-    RectTransform* root = overlay::MakeOverlayCanvas("ToastOverlay", overlay::kToastOrder);
+    RectTransform* root = overlay::MakeOverlayCanvas(kObjectName, overlay::kToastOrder);
     auto* self = root->gameObject()->AddComponent<ToastOverlay>();
     RectTransform* cardRt = overlay::Child("Toast", root, kPosition, kSize);
     self->card = cardRt->gameObject()->AddComponent<Image>();

@@ -33,6 +33,7 @@ RectTransform* Child(const char* name, RectTransform* parent, Vec2 pos, Vec2 siz
 class ToastOverlay : public Behaviour {
 public:
     static ToastOverlay* Create();
+    static constexpr const char* kObjectName = "ToastOverlay";
 
     void Enqueue(std::string text, float seconds);
     void Update() override;

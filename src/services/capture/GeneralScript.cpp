@@ -7,6 +7,7 @@
 #include "platform/services/ScreenCapture.h"
 #include "platform/services/Settings.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/services/ToastOverlay.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
@@ -68,11 +69,23 @@ void GeneralScript::TakeAutoScreenShot(GameObject* objectToTempHide, GameObject*
 Task GeneralScript::Capture(Ref<GameObject> hide, Ref<GameObject> show) {
     if (GameObject* h = hide.get()) h->SetActive(false);
     if (GameObject* s = show.get()) s->SetActive(true);
+    Ref<GameObject> toasts = HideToasts();
     textureToSave = co_await ScreenCapture::Capture();
+    ShowAgain(toasts);
     co_await EndOfFrame();
     if (textureToSave) textureToSave->Apply();
     if (GameObject* h = hide.get()) h->SetActive(true);
     if (GameObject* s = show.get()) s->SetActive(false);
+}
+
+Ref<GameObject> GeneralScript::HideToasts() {
+    GameObject* t = GameObject::Find(ToastOverlay::kObjectName);
+    if (t) t->SetActive(false);
+    return t;
+}
+
+void GeneralScript::ShowAgain(const Ref<GameObject>& toasts) {
+    if (GameObject* t = toasts.get()) t->SetActive(true);
 }
 
 Task GeneralScript::ScreenShot(Ref<GameObject> hide, Ref<GameObject> show) {

@@ -47,6 +47,10 @@ public:
 
     // folder + "/" + name + ".png" under the data folder.
     static std::string CapturePath(const std::string& directoryName, const std::string& pictureName);
+    // A toast on screen is no part of a picture: hidden for the frames a capture is read, then
+    // shown again (the returned object, when there was one).
+    static Ref<GameObject> HideToasts();
+    static void ShowAgain(const Ref<GameObject>& toasts);
     // A sprite of the whole picture in the file, pivot at its centre; null when there is none.
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include "platform/services/Settings.h"
 #include "platform/services/Toast.h"
 #include "services/capture/CaptureNames.h"
+#include "services/capture/GeneralScript.h"
 
 namespace ws {
 
@@ -26,7 +27,9 @@ void TakeImg::CaptureScreenshot() {
 // so instead of claiming it worked.
 Task TakeImg::TakeScreenshotAndSave() {
     takingScreenshot = true;
+    Ref<GameObject> toasts = GeneralScript::HideToasts();
     std::shared_ptr<Texture> shot = co_await ScreenCapture::Capture();
+    GeneralScript::ShowAgain(toasts);
     GallerySaveResult r;
     if (shot) {
         shot->Apply();

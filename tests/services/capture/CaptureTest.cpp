@@ -10,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Settings.h"
+#include "platform/services/ToastOverlay.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -274,6 +275,30 @@ TEST_F(Photo, RatingOpensTheStorePageOnlyPastTheGrownUpsCheck) {
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_NE(opener.opened[0].find("/store/apps/details?id=com.whiskersalon.game"), std::string::npos) << opener.opened[0];
     UrlOpener::SetCurrent(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Photo, AToastOnScreenIsNoPartOfThePhoto) {
+    DesktopToast toast;
+    Toast::SetCurrent(&toast);
+    Toast::Show("Image Save To Gallery");
+    w.Seconds(0.5f);
+    final->Frames_Click(0);
+    w.Frames(3);
+    // The card's left part, clear of its text: plum on screen, not in the photo.
+    const Vec2 c = (Vec2{540, 960} + ToastOverlay::kPosition - Vec2{420, 0}) * 0.5f;
+    const Texture& shot = *shots->textureToSave;
+    const size_t i = (static_cast<size_t>(shot.height() - 1 - static_cast<int>(c.y)) * shot.width() +
+                      static_cast<size_t>(c.x)) * 3;
+    const int r = shot.pixels()[i], g = shot.pixels()[i + 1];
+    EXPECT_FALSE(r < 110 && g < 80) << "the toast's plum card is in the photo: " << r << "," << g;
+    ASSERT_NE(toast.overlay(), nullptr);
+    EXPECT_TRUE(toast.overlay()->showing());
+    EXPECT_TRUE(toast.overlay()->gameObject()->activeSelf()) << "shown again after the capture";
+    Toast::SetCurrent(&w.toasts);
 }
 
 }  // namespace
