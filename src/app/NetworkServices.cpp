@@ -7,6 +7,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/services/Settings.h"
+#include "services/ads/MediatedRewardedVideo.h"
 
 namespace ws {
 
@@ -18,8 +19,12 @@ AdFillScript Script(const std::string& text) { return AdFillScript::Parse(text).
 NetworkServices::NetworkServices(const Settings& s, const std::string& analyticsPath, bool headless) {
     remote_ = std::make_unique<DesktopRemoteSettings>(s.remoteSettingsLink(), headless);
     analytics_ = std::make_unique<FileAnalytics>(analyticsPath, s.analyticsCollector());
-    reachability_ = std::make_unique<DesktopReachability>(Reachability::ParseOverride(s.reachability()).value_or(std::nullopt));
-    ping_ = std::make_unique<DesktopPingService>();
+    // A scripted run must not depend on the machine's interfaces: "auto" is a local network there.
+    auto reach = Reachability::ParseOverride(s.reachability()).value_or(std::nullopt);
+    if (headless && !reach) reach = NetworkReachability::ReachableViaLocalAreaNetwork;
+    reachability_ = std::make_unique<DesktopReachability>(reach);
+    ping_ = headless ? std::make_unique<DesktopPingService>(kHeadlessReplyWaitMs, true) : std::make_unique<DesktopPingService>();
+    rewardedVideo_ = std::make_unique<MediatedRewardedVideo>();
     AdSimulationConfig ads;
     ads.admob = Script(s.simulatedAdMob());
     ads.applovin = Script(s.simulatedAppLovin());
@@ -36,9 +41,11 @@ NetworkServices::NetworkServices(const Settings& s, const std::string& analytics
     admob::AdMobSdk::SetCurrent(admob_.get());
     AppLovinSdk::SetCurrent(applovin_.get());
     vireo::VireoSdk::SetCurrent(vireo_.get());
+    RewardedVideoRequest::SetCurrent(rewardedVideo_.get());
 }
 
 NetworkServices::~NetworkServices() {
+    RewardedVideoRequest::SetCurrent(nullptr);
     vireo::VireoSdk::SetCurrent(nullptr);
     AppLovinSdk::SetCurrent(nullptr);
     admob::AdMobSdk::SetCurrent(nullptr);

@@ -12,14 +12,16 @@ class DesktopPingService;
 class SimulatedAdMob;
 class SimulatedAppLovin;
 class SimulatedVireo;
+class MediatedRewardedVideo;
 
-// The program's remote settings, analytics, reachability, echo probe and ad networks, made from
+// The program's remote settings, analytics, reachability, echo probe, ad networks and the lock
+// buttons' rewarded-video requests (through the mediation), made from
 // the settings and put in place for the game; taken away again when it goes. Made before the
 // engine and gone after it, so no frame sees them missing.
 class NetworkServices {
 public:
-    // headless: the remote settings are waited for, so a scripted run sees them at the same frame
-    // every time.
+    // headless: the remote settings and each probe's outcome are waited for, and reachability
+    // "auto" means a local network, so a scripted run plays the same on every machine.
     NetworkServices(const Settings& settings, const std::string& analyticsPath, bool headless);
     ~NetworkServices();
     NetworkServices(const NetworkServices&) = delete;
@@ -33,6 +35,8 @@ private:
     std::unique_ptr<SimulatedAdMob> admob_;
     std::unique_ptr<SimulatedAppLovin> applovin_;
     std::unique_ptr<SimulatedVireo> vireo_;
+    std::unique_ptr<MediatedRewardedVideo> rewardedVideo_;
+    static constexpr int kHeadlessReplyWaitMs = 1000;
 };
 
 }  // namespace ws

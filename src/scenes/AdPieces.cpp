@@ -5,7 +5,9 @@
 #include "services/ads/AssignAdIds_ZPK.h"
 #include "services/ads/CheckInternetConnectivity_ZPK.h"
 #include "services/ads/IntiizeLovin_ZPK.h"
+#include "services/ads/InterstitialBasedItemsUnlocking_ZPK.h"
 #include "services/ads/IntitializeAdmobAds_ZPK.h"
+#include "services/ads/WatchRewardedVideoAd_ZPK.h"
 
 namespace ws {
 
@@ -16,6 +18,8 @@ GameObject* AddAdsManager() {
     go->AddComponent<IntitializeAdmobAds_ZPK>();
     go->AddComponent<IntiizeLovin_ZPK>();
     go->AddComponent<CheckInternetConnectivity_ZPK>()->ip = settings.probeAddress();
+    go->AddComponent<WatchRewardedVideoAd_ZPK>();
+    go->AddComponent<InterstitialBasedItemsUnlocking_ZPK>();
     return go;
 }
 

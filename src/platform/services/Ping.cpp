@@ -67,7 +67,13 @@ PingService* PingService::Current() {
 void PingService::SetCurrent(PingService* s) { g_current = s; }
 
 std::shared_ptr<Ping> DesktopPingService::Start(const std::string& ip) {
-    return std::make_shared<IcmpPing>(ip, replyWaitMs_);
+    auto ping = std::make_shared<IcmpPing>(ip, replyWaitMs_);
+    if (waitForOutcome_) ping->WaitForOutcome();
+    return ping;
+}
+
+void IcmpPing::WaitForOutcome() {
+    if (worker_.joinable()) worker_.join();
 }
 
 IcmpPing::IcmpPing(std::string ip, int replyWaitMs) : Ping(std::move(ip)) {

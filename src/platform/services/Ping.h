@@ -49,13 +49,17 @@ public:
 // A real echo request to an IPv4 address (no names are looked up) from a worker thread: an
 // unprivileged ICMP socket where the system allows it, a raw socket otherwise. It waits up to
 // `replyWaitMs` for the reply; the caller keeps its own, frame-based budget.
+// waitForOutcome: Start returns only once the reply has come or the wait is over, so that
+// headless runs on the virtual clock see the verdict at the same frame every time.
 class DesktopPingService : public PingService {
 public:
-    explicit DesktopPingService(int replyWaitMs = 3000) : replyWaitMs_(replyWaitMs) {}
+    explicit DesktopPingService(int replyWaitMs = 3000, bool waitForOutcome = false)
+        : replyWaitMs_(replyWaitMs), waitForOutcome_(waitForOutcome) {}
     std::shared_ptr<Ping> Start(const std::string& ip) override;
 
 private:
     int replyWaitMs_;
+    bool waitForOutcome_;
 };
 
 // The desktop probe itself; its destructor stops and joins the worker (within 50 ms).
@@ -63,6 +67,7 @@ class IcmpPing : public Ping {
 public:
     IcmpPing(std::string ip, int replyWaitMs);
     ~IcmpPing() override;
+    void WaitForOutcome();
 
 private:
     void Run(int replyWaitMs);

@@ -1,6 +1,7 @@
 #pragma once
 // A headless world with every network service replaced by its scriptable double, and helpers to
 // build the ad services' object the way the splash scene does.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/services/Ping.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteSettings.h"
+#include "platform/services/Toast.h"
 #include "services/ads/AssignAdIds_ZPK.h"
 #include "services/ads/CheckInternetConnectivity_ZPK.h"
 #include "services/ads/InterstitialBasedItemsUnlocking_ZPK.h"
@@ -40,6 +42,7 @@ public:
     ScriptedAdMob admob;
     ScriptedAppLovin applovin;
     ScriptedVireo vireo;
+    RecordingToast toasts;
 
     explicit AdsWorld(std::string dataDir = {}) {
         Reset();
@@ -50,6 +53,7 @@ public:
         admob::AdMobSdk::SetCurrent(&admob);
         AppLovinSdk::SetCurrent(&applovin);
         vireo::VireoSdk::SetCurrent(&vireo);
+        Toast::SetCurrent(&toasts);
         logHook_ = Log::AddHook([this](const std::string& text, const std::string&, LogType) { log.push_back(text); });
         world_ = std::make_unique<TestWorld>(1, std::move(dataDir));
     }
@@ -57,6 +61,7 @@ public:
         world_.reset();
         Log::RemoveHook(logHook_);
         Reset();
+        Toast::SetCurrent(nullptr);
         vireo::VireoSdk::SetCurrent(nullptr);
         AppLovinSdk::SetCurrent(nullptr);
         admob::AdMobSdk::SetCurrent(nullptr);
@@ -83,7 +88,11 @@ public:
             adapter = go->AddComponent<IntitializeAdmobAds_ZPK>();
             lovin = go->AddComponent<IntiizeLovin_ZPK>();
             probe = go->AddComponent<CheckInternetConnectivity_ZPK>();
+            mediator = go->AddComponent<WatchRewardedVideoAd_ZPK>();
+            interService = go->AddComponent<InterstitialBasedItemsUnlocking_ZPK>();
+            if (extraBuild) extraBuild();
         });
+        world_->Frames(1);  // every Start has run
     }
 
     GameObject* Waiting(const char* name) {
@@ -103,6 +112,9 @@ public:
     IntitializeAdmobAds_ZPK* adapter = nullptr;
     IntiizeLovin_ZPK* lovin = nullptr;
     CheckInternetConnectivity_ZPK* probe = nullptr;
+    WatchRewardedVideoAd_ZPK* mediator = nullptr;
+    InterstitialBasedItemsUnlocking_ZPK* interService = nullptr;
+    std::function<void()> extraBuild;  // more of the scene, built with the manager
     std::vector<std::string> log;
 
 private:
@@ -113,6 +125,10 @@ private:
         AssignAdIds_ZPK::instance.reset();
         AssignAdIds_ZPK::_lovinid.clear();
         CheckInternetConnectivity_ZPK::_instance.reset();
+        WatchRewardedVideoAd_ZPK::instance.reset();
+        InterstitialBasedItemsUnlocking_ZPK::instance.reset();
+        InterstitialBasedItemsUnlocking_ZPK::oneToOne = false;
+        AssignAdIds_ZPK::adsCounter = 0;
     }
     int logHook_ = 0;
     std::unique_ptr<TestWorld> world_;
