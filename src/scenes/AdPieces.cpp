@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/services/Settings.h"
+#include "services/ads/AdsCaller_ZPK.h"
 #include "services/ads/AssignAdIds_ZPK.h"
 #include "services/ads/CheckInternetConnectivity_ZPK.h"
 #include "services/ads/IntiizeLovin_ZPK.h"
@@ -20,6 +21,16 @@ GameObject* AddAdsManager() {
     go->AddComponent<CheckInternetConnectivity_ZPK>()->ip = settings.probeAddress();
     go->AddComponent<WatchRewardedVideoAd_ZPK>();
     go->AddComponent<InterstitialBasedItemsUnlocking_ZPK>();
+    return go;
+}
+
+GameObject* AddAdsCaller(const char* name, Transform* parent, Adspref placement, bool oneToOne) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetActive(false);
+    if (!Settings::Current().adPlacements()) return go;
+    auto* caller = go->AddComponent<AdsCaller_ZPK>();
+    caller->AdsType = placement;
+    caller->oneToOne = oneToOne;
     return go;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/AdPieces.h"
 #include "scenes/AchievementPieces.h"
 #include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
@@ -126,7 +127,7 @@ void BuildFinalScene() {
     final->CharObj = UiObject("CharObj", canvas, {0, -40}, {700, 1000});
     // The character's own scale in the frame is fixed; the frame is enlarged so it fills it.
     final->CharObj->SetLocalScale({2.3f, 2.3f, 1});
-    final->AdsObj = InactiveObject("AdsObj");
+    final->AdsObj = AddAdsCaller("AdsObj", nullptr, Adspref::GameEnd, true);
     for (const char* f : kFrames) final->FramesSp.push_back(Sprite::FromAsset(std::string("art/final/frame_") + f + ".png"));
     final->Frame = UiImage("Frame", canvas, "art/final/frame_flowers.png", {0, 0}, {1080, 1920});
     final->Frame->gameObject()->SetActive(false);  // until a frame is picked

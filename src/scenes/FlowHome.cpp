@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AchievementPieces.h"
+#include "scenes/AdPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/characters/Characters.h"
 
@@ -15,7 +16,7 @@ HomeClick* AddHomeButtons(Transform* canvas, bool withCharSelect, Vec2 at) {
     using namespace flowbuild;
     GameObject* go = UiObject("HomeClick", canvas, {0, 0}, {1080, 1920})->gameObject();
     auto* home = go->AddComponent<HomeClick>();
-    home->AdsCaller = InactiveObject("AdsCaller", go->transform());
+    home->AdsCaller = AddAdsCaller("AdsCaller", go->transform(), Adspref::Menu);
     // A round cross leaves for the menu; the face of the animal just played goes back to the animals.
     UiButton("HomeBtn", go->transform(), "art/common/btn_close.png", at, {150, 150}, "HomeClick.HomeBtn",
              [home] { home->HomeBtn(); });

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdPieces.h"
 #include "scenes/AchievementPieces.h"
 #include "scenes/BackKeyPieces.h"
 #include "scenes/FlowBuild.h"
@@ -174,8 +175,8 @@ void BuildMiniGameScene() {
     game->AllBtns.push_back(hint);
 
     // Interstitial callers: on leaving, and with each hint.
-    game->Adscal = InactiveObject("Adscal");
-    game->AdObj = InactiveObject("AdObj");
+    game->Adscal = AddAdsCaller("Adscal", nullptr, Adspref::GameEnd);
+    game->AdObj = AddAdsCaller("AdObj", nullptr, Adspref::GamePause);
 
     AddSoundManager();
     AddAchievementPieces(canvas, "MiniGame");

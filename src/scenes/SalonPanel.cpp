@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerBinding.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/AdPieces.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/Palette.h"
 #include "scenes/SalonScene.h"
@@ -158,7 +159,7 @@ void BuildPanel(SalonParts& parts, bool tutorial) {
                               "MainController.GoBtn_Click", [self] { self->GoBtn_Click(); });
         c.GoBtn = go->transform();
     }
-    c.AdsC = flowbuild::InactiveObject("AdsC");
+    c.AdsC = AddAdsCaller("AdsC", nullptr, Adspref::GamePause);
 }
 
 }  // namespace ws::salonscene

@@ -36,6 +36,7 @@ const Settings::Field* Settings::Fields(size_t* count) {
         {"ads.simulation.vireo", &Settings::simVireo_},
         {"ads.simulation.latencyMs", &Settings::simLatencyMs_},
         {"ads.simulation.adSeconds", &Settings::simAdSeconds_},
+        {"ads.placements", &Settings::adPlacements_},
         {"ads.admobBanner", &Settings::admobBanner_},
         {"ads.admobInterstial", &Settings::admobInterstitial_},
         {"ads.admobRewarded", &Settings::admobRewarded_},

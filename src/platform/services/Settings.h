@@ -68,6 +68,8 @@ public:
     const std::string& simulatedVireo() const { return simVireo_; }
     int simulatedLatencyMs() const { return simLatencyMs_; }
     int simulatedAdSeconds() const { return simAdSeconds_; }
+    // Whether the screens' interstitial callers are placed (off: they stay plain objects).
+    bool adPlacements() const { return adPlacements_; }
 
     // --- test switches
     bool TestingInEditor() const { return testingInEditor_; }
@@ -101,6 +103,7 @@ private:
     std::string simVireo_ = "fill";
     int simLatencyMs_ = 1000;
     int simAdSeconds_ = 10;
+    bool adPlacements_ = false;
     std::string admobBanner_ = "admob-banner-unit-placeholder";
     std::string admobInterstitial_ = "admob-interstitial-unit-placeholder";
     std::string admobRewarded_ = "admob-rewarded-unit-placeholder";
