@@ -128,18 +128,18 @@ void AdSimulationHost::Update() {
 
 FullScreenAd* FullScreenAd::Showing() { return g_showing.get(); }
 
-FullScreenAd* FullScreenAd::Show(Spec spec) {
+FullScreenAd* FullScreenAd::Show(Setup setup) {
     if (g_showing || !Engine::HasCurrent()) return nullptr;
     RectTransform* canvas = OverlayCanvas("AdScreen", kSortingOrder);
     auto* ad = canvas->gameObject()->AddComponent<FullScreenAd>();
-    ad->spec_ = std::move(spec);
+    ad->setup_ = std::move(setup);
     ad->Build();
     // Game sound rests while the ad plays.
     ad->pausedBefore_ = AudioListener::paused();
     AudioListener::SetPause(true);
     g_showing = ad;
-    Log::Info(ad->spec_.network + " (simulated): showing a " +
-              (ad->spec_.kind == FullScreenKind::Rewarded ? "rewarded video" : "interstitial"));
+    Log::Info(ad->setup_.network + " (simulated): showing a " +
+              (ad->setup_.kind == FullScreenKind::Rewarded ? "rewarded video" : "interstitial"));
     return ad;
 }
 
@@ -147,9 +147,9 @@ void FullScreenAd::Build() {
     Transform* root = transform();
     Image* shade = UiPicture("Shade", root, nullptr, {0, 0}, {1080, 1920}, true);
     shade->color = Color{0.1f, 0.07f, 0.12f, 1};
-    const bool rewarded = spec_.kind == FullScreenKind::Rewarded;
+    const bool rewarded = setup_.kind == FullScreenKind::Rewarded;
     UiPicture("Creative", root, rewarded ? "art/ads/rewarded.png" : "art/ads/interstitial.png", {0, 0}, {1080, 1920}, true);
-    UiLabel("Network", root, spec_.network, {0, -130}, {760, 110}, 80);
+    UiLabel("Network", root, setup_.network, {0, -130}, {760, 110}, 80);
     UiLabel("TestAd", root, rewarded ? "Test video" : "Test ad", {0, -240}, {760, 70}, 44);
 
     const Vec2 crossAt = rewarded ? Vec2{-420, 720} : Vec2{420, 720};
@@ -168,7 +168,7 @@ void FullScreenAd::Build() {
         ring_->fillMethod = Image::FillMethod::Radial360;
         ring_->fillOrigin = 2;
         ring_->fillAmount = 1;
-        seconds_ = UiLabel("Seconds", ring, std::to_string(static_cast<int>(std::ceil(spec_.seconds))), {0, 0}, {160, 120}, 64);
+        seconds_ = UiLabel("Seconds", ring, std::to_string(static_cast<int>(std::ceil(setup_.seconds))), {0, 0}, {160, 120}, 64);
     }
 }
 
@@ -178,14 +178,14 @@ void FullScreenAd::Update() {
     if (closed_) return;
     elapsed_ += Time::unscaledDeltaTime();
     if (closable() && !close_->gameObject()->activeSelf()) close_->gameObject()->SetActive(true);
-    if (spec_.kind != FullScreenKind::Rewarded) return;
-    const float left = std::max(0.0f, spec_.seconds - elapsed_);
-    ring_->fillAmount = spec_.seconds > 0 ? left / spec_.seconds : 0;
+    if (setup_.kind != FullScreenKind::Rewarded) return;
+    const float left = std::max(0.0f, setup_.seconds - elapsed_);
+    ring_->fillAmount = setup_.seconds > 0 ? left / setup_.seconds : 0;
     seconds_->SetText(std::to_string(static_cast<int>(std::ceil(left))));
     if (!rewarded_ && watchedToEnd()) {
         rewarded_ = true;
         ring_->gameObject()->transform()->parent()->gameObject()->SetActive(false);
-        if (spec_.onReward) Post(0, spec_.onReward);
+        if (setup_.onReward) Post(0, setup_.onReward);
     }
 }
 
@@ -194,8 +194,8 @@ void FullScreenAd::Close() {
     closed_ = true;
     AudioListener::SetPause(pausedBefore_);
     const bool watched = watchedToEnd();
-    Log::Info(spec_.network + " (simulated): closed " + (watched ? "after the end" : "before the end"));
-    if (auto done = spec_.onClosed) Post(0, [done, watched] { done(watched); });
+    Log::Info(setup_.network + " (simulated): closed " + (watched ? "after the end" : "before the end"));
+    if (auto done = setup_.onClosed) Post(0, [done, watched] { done(watched); });
     g_showing.reset();
     GameObject::Destroy(gameObject());
 }
@@ -250,13 +250,13 @@ public:
     void Show() override {
         if (!loaded_ || FullScreenAd::Showing()) return;
         std::weak_ptr<SimInterstitial> self = weak_from_this();
-        FullScreenAd::Spec spec;
-        spec.network = kAdMob;
-        spec.seconds = sdk_->config().adSeconds;
-        spec.onClosed = [self](bool) {
+        FullScreenAd::Setup setup;
+        setup.network = kAdMob;
+        setup.seconds = sdk_->config().adSeconds;
+        setup.onClosed = [self](bool) {
             if (auto s = self.lock()) Raise(s->OnAdClosed);
         };
-        if (!FullScreenAd::Show(std::move(spec))) return;
+        if (!FullScreenAd::Show(std::move(setup))) return;
         loaded_ = false;
         Post(0, [self] {
             if (auto s = self.lock()) Raise(s->OnAdOpening);
@@ -294,17 +294,17 @@ public:
     void Show() override {
         if (!loaded_ || FullScreenAd::Showing()) return;
         std::weak_ptr<SimRewarded> self = weak_from_this();
-        FullScreenAd::Spec spec;
-        spec.network = kAdMob;
-        spec.kind = FullScreenKind::Rewarded;
-        spec.seconds = sdk_->config().adSeconds;
-        spec.onReward = [self] {
+        FullScreenAd::Setup setup;
+        setup.network = kAdMob;
+        setup.kind = FullScreenKind::Rewarded;
+        setup.seconds = sdk_->config().adSeconds;
+        setup.onReward = [self] {
             if (auto s = self.lock()) Raise<const admob::Reward&>(s->OnAdRewarded, admob::Reward{"coins", 1});
         };
-        spec.onClosed = [self](bool) {
+        setup.onClosed = [self](bool) {
             if (auto s = self.lock()) Raise(s->OnAdClosed);
         };
-        if (!FullScreenAd::Show(std::move(spec))) return;
+        if (!FullScreenAd::Show(std::move(setup))) return;
         loaded_ = false;
         Post(0, [self] {
             if (auto s = self.lock()) {
@@ -422,12 +422,12 @@ void SimulatedAppLovin::PreloadInterstitial() {
 
 void SimulatedAppLovin::ShowInterstitial() {
     if (!interReady_ || FullScreenAd::Showing()) return;
-    FullScreenAd::Spec spec;
-    spec.network = "AppLovin";
-    spec.seconds = config_.adSeconds;
-    spec.onClosed = [this](bool) { Deliver("HIDDENINTER"); };
+    FullScreenAd::Setup setup;
+    setup.network = "AppLovin";
+    setup.seconds = config_.adSeconds;
+    setup.onClosed = [this](bool) { Deliver("HIDDENINTER"); };
     Send("DISPLAYEDINTER");
-    if (FullScreenAd::Show(std::move(spec))) interReady_ = false;
+    if (FullScreenAd::Show(std::move(setup))) interReady_ = false;
 }
 
 void SimulatedAppLovin::LoadRewardedInterstitial() {
@@ -442,18 +442,18 @@ void SimulatedAppLovin::LoadRewardedInterstitial() {
 
 void SimulatedAppLovin::ShowRewardedInterstitial() {
     if (!rewardedReady_ || FullScreenAd::Showing()) return;
-    FullScreenAd::Spec spec;
-    spec.network = "AppLovin";
-    spec.kind = FullScreenKind::Rewarded;
-    spec.seconds = config_.adSeconds;
-    spec.onReward = [this] { Deliver("REWARDAPPROVEDINFO|1|coins"); };
-    spec.onClosed = [this](bool watched) {
+    FullScreenAd::Setup setup;
+    setup.network = "AppLovin";
+    setup.kind = FullScreenKind::Rewarded;
+    setup.seconds = config_.adSeconds;
+    setup.onReward = [this] { Deliver("REWARDAPPROVEDINFO|1|coins"); };
+    setup.onClosed = [this](bool watched) {
         if (!watched) Deliver("VIDEOSTOPPED");
         Deliver("HIDDENREWARDED");
     };
     Send("DISPLAYEDREWARDED");
     Send("VIDEOBEGAN");
-    if (FullScreenAd::Show(std::move(spec))) rewardedReady_ = false;
+    if (FullScreenAd::Show(std::move(setup))) rewardedReady_ = false;
 }
 
 // ---------------------------------------------------------------- Vireo
@@ -493,15 +493,15 @@ bool SimulatedVireo::IsReady(const std::string& placement) { return initialized_
 void SimulatedVireo::Show(const std::string& placement, vireo::ShowOptions options) {
     auto result = options.resultCallback;
     Placement& p = At(placement);
-    FullScreenAd::Spec spec;
-    spec.network = "Vireo";
-    spec.kind = placement == vireo::kRewardedPlacement ? FullScreenKind::Rewarded : FullScreenKind::Interstitial;
-    spec.seconds = config_.adSeconds;
-    spec.onClosed = [this, placement, result](bool watched) {
+    FullScreenAd::Setup setup;
+    setup.network = "Vireo";
+    setup.kind = placement == vireo::kRewardedPlacement ? FullScreenKind::Rewarded : FullScreenKind::Interstitial;
+    setup.seconds = config_.adSeconds;
+    setup.onClosed = [this, placement, result](bool watched) {
         if (result) result(watched ? vireo::ShowResult::Finished : vireo::ShowResult::Skipped);
         Load(placement);
     };
-    if (!IsReady(placement) || !FullScreenAd::Show(std::move(spec))) {
+    if (!IsReady(placement) || !FullScreenAd::Show(std::move(setup))) {
         if (result) Post(0, [result] { result(vireo::ShowResult::Failed); });
         return;
     }

@@ -66,7 +66,7 @@ enum class FullScreenKind { Interstitial, Rewarded };
 // countdown that must run out before the reward.
 class FullScreenAd : public Behaviour {
 public:
-    struct Spec {
+    struct Setup {
         std::string network;
         FullScreenKind kind = FullScreenKind::Interstitial;
         float seconds = 10.0f;
@@ -74,7 +74,7 @@ public:
         std::function<void(bool watchedToEnd)> onClosed;  // by the cross
     };
     // Null when another full-screen ad is showing.
-    static FullScreenAd* Show(Spec spec);
+    static FullScreenAd* Show(Setup setup);
     static FullScreenAd* Showing();
 
     void Update() override;
@@ -82,14 +82,14 @@ public:
     void Close();
     float elapsed() const { return elapsed_; }
     bool closable() const;
-    bool watchedToEnd() const { return elapsed_ >= spec_.seconds; }
+    bool watchedToEnd() const { return elapsed_ >= setup_.seconds; }
     Button* closeButton() const { return close_; }
 
     static constexpr int kSortingOrder = 30000;
 
 private:
     void Build();
-    Spec spec_;
+    Setup setup_;
     float elapsed_ = 0;
     bool rewarded_ = false;
     bool closed_ = false;

@@ -72,8 +72,8 @@ struct Palette {
         // Mostly the flat dye: one soft shadow on the side away from the light, one soft highlight.
         const float i = (0.74f + 0.3f * diffuse) * shade * depth;
         Color c{base.r * i, base.g * i, base.b * i, 1};
-        const float spec = std::pow(std::max(0.0f, n.Dot(kHalf)), 8.0f) * 0.5f * depth;
-        return Color::Lerp(c, Color::White(), std::clamp(spec, 0.0f, 1.0f));
+        const float shine = std::pow(std::max(0.0f, n.Dot(kHalf)), 8.0f) * 0.5f * depth;
+        return Color::Lerp(c, Color::White(), std::clamp(shine, 0.0f, 1.0f));
     }
     Color Outline(float depth = 1) const {
         const float i = 0.6f * shade * depth;
