@@ -226,25 +226,30 @@ namespace {
 
 const char* kAdMob = "AdMob";
 
+// Both AdMob full-screen formats load alike: answered after the latency; a load overtaken by a
+// newer one, or timed out, is never answered.
+template <class Ad>
+void SimulateLoad(std::weak_ptr<Ad> self, uint64_t& loadCounter, SimulatedAdMob& sdk, const admob::AdRequest& request) {
+    const bool childDirected = request.tagForChildDirectedTreatment;
+    const AdFill fill = sdk.Answer(request);
+    const uint64_t load = ++loadCounter;
+    Post(sdk.config().latencySeconds, [self, load, fill, childDirected] {
+        auto s = self.lock();
+        if (!s || s->load_ != load || fill == AdFill::Timeout) return;
+        if (fill == AdFill::Fill) {
+            s->loaded_ = true;
+            Raise(s->OnAdLoaded);
+        } else {
+            Raise<const std::string&>(s->OnAdFailedToLoad, childDirected ? "No fill" : "Request not marked child-directed");
+        }
+    });
+}
+
 class SimInterstitial : public admob::InterstitialAd, public std::enable_shared_from_this<SimInterstitial> {
 public:
     SimInterstitial(SimulatedAdMob* sdk, std::string unit) : sdk_(sdk), unit_(std::move(unit)) {}
     void LoadAd(const admob::AdRequest& request) override {
-        const AdFill fill = sdk_->Answer(request);
-        const uint64_t load = ++load_;
-        std::weak_ptr<SimInterstitial> self = weak_from_this();
-        const bool childDirected = request.tagForChildDirectedTreatment;
-        Post(sdk_->config().latencySeconds, [self, load, fill, childDirected] {
-            auto s = self.lock();
-            if (!s || s->load_ != load || fill == AdFill::Timeout) return;
-            if (fill == AdFill::Fill) {
-                s->loaded_ = true;
-                Raise(s->OnAdLoaded);
-            } else {
-                Raise<const std::string&>(s->OnAdFailedToLoad,
-                                          childDirected ? "No fill" : "Request not marked child-directed");
-            }
-        });
+        SimulateLoad(weak_from_this(), load_, *sdk_, request);
     }
     bool IsLoaded() const override { return loaded_; }
     void Show() override {
@@ -264,6 +269,8 @@ public:
     }
 
 private:
+    template <class Ad>
+    friend void SimulateLoad(std::weak_ptr<Ad>, uint64_t&, SimulatedAdMob&, const admob::AdRequest&);
     SimulatedAdMob* sdk_;
     std::string unit_;
     bool loaded_ = false;
@@ -274,21 +281,7 @@ class SimRewarded : public admob::RewardBasedVideoAd, public std::enable_shared_
 public:
     explicit SimRewarded(SimulatedAdMob* sdk) : sdk_(sdk) {}
     void LoadAd(const admob::AdRequest& request, const std::string&) override {
-        const bool childDirected = request.tagForChildDirectedTreatment;
-        const AdFill fill = sdk_->Answer(request);
-        const uint64_t load = ++load_;
-        std::weak_ptr<SimRewarded> self = weak_from_this();
-        Post(sdk_->config().latencySeconds, [self, load, fill, childDirected] {
-            auto s = self.lock();
-            if (!s || s->load_ != load || fill == AdFill::Timeout) return;
-            if (fill == AdFill::Fill) {
-                s->loaded_ = true;
-                Raise(s->OnAdLoaded);
-            } else {
-                Raise<const std::string&>(s->OnAdFailedToLoad,
-                                          childDirected ? "No fill" : "Request not marked child-directed");
-            }
-        });
+        SimulateLoad(weak_from_this(), load_, *sdk_, request);
     }
     bool IsLoaded() const override { return loaded_; }
     void Show() override {
@@ -315,6 +308,8 @@ public:
     }
 
 private:
+    template <class Ad>
+    friend void SimulateLoad(std::weak_ptr<Ad>, uint64_t&, SimulatedAdMob&, const admob::AdRequest&);
     SimulatedAdMob* sdk_;
     bool loaded_ = false;
     uint64_t load_ = 0;
