@@ -2,21 +2,13 @@
 
 #include <chrono>
 
+#include "platform/services/UrlText.h"
+
 namespace ws {
 
 namespace {
 
 Http* g_current = nullptr;
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 bool HasScheme(std::string_view ref) {
     for (size_t i = 0; i < ref.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/services/CurlWeb.h"
 #include "platform/services/RemoteSettings.h"
 
 namespace ws {
@@ -65,19 +66,7 @@ bool FetchText(const std::string& address, size_t maxBytes, long timeoutSeconds,
     Sink sink{out, maxBytes};
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-    // Redirects stay on the web: never to a file or another scheme.
-#if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-#else
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-#endif
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    SetWebOnly(c, timeoutSeconds);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);

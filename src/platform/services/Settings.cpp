@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/services/UrlOpener.h"
+#include "platform/services/UrlText.h"
 #include "platform/storage/DataFolder.h"
 
 namespace ws {
@@ -84,7 +85,7 @@ const nlohmann::json* At(const nlohmann::json& root, std::string_view path, std:
 // Addresses the game opens in a browser must be web pages; what it fetches may also be a file.
 bool HasScheme(const std::string& link, std::initializer_list<std::string_view> schemes) {
     for (std::string_view scheme : schemes)
-        if (link.size() > scheme.size() && link.compare(0, scheme.size(), scheme) == 0) return true;
+        if (link.size() > scheme.size() && StartsWithNoCase(link, scheme)) return true;
     return false;
 }
 

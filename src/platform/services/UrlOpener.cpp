@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+#include "platform/services/UrlText.h"
+
 namespace ws {
 
 namespace {
@@ -19,16 +21,6 @@ UrlOpener* g_current = nullptr;
 UrlOpener& Fallback() {
     static LoggingUrlOpener logging;
     return logging;
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
 }
 
 bool Unreserved(char c) {
