@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/NumberText.h"
+
 namespace ws {
 namespace {
 
@@ -54,11 +56,7 @@ bool Tokenize(const std::string& line, std::vector<Token>& out, std::string* why
     return true;
 }
 
-bool ToDouble(const std::string& s, double& v) {
-    const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
+bool ToDouble(const std::string& s, double& v) { return ParseDouble(s, v) && std::isfinite(v); }
 
 bool ToInt(const std::string& s, int& v) {
     const char* end = s.data() + s.size();

@@ -3,7 +3,7 @@
 
 namespace ws {
 
-// The sound device (SDL_mixer). Without it (never opened, or no device) everything still runs:
+// The sound device (SDL_mixer on the desktop, Web Audio in the browser). Without it (never opened, or no device) everything still runs:
 // sources keep time on the game clock, they are just silent.
 class Audio {
 public:

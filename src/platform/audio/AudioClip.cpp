@@ -1,13 +1,12 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include <cstring>
 #include <map>
 #include <set>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -128,19 +127,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
     return clip;
 }
 
-Mix_Chunk* AudioClip::chunk() {
+mixer::Sound* AudioClip::chunk() {
     if (chunk_ || chunkFailed_ || !Audio::deviceOpen()) return chunk_;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    std::string why;
+    chunk_ = mixer::Decode(bytes_, &why);
     if (!chunk_) {
         chunkFailed_ = true;
-        Log::Error("Cannot decode sound " + name_ + ": " + Mix_GetError());
+        Log::Error("Cannot decode sound " + name_ + ": " + why);
     }
     return chunk_;
 }
 
 void AudioClip::ReleaseChunk() {
-    if (chunk_ && Audio::deviceOpen()) Mix_FreeChunk(chunk_);
+    if (chunk_ && Audio::deviceOpen()) mixer::Free(chunk_);
     chunk_ = nullptr;
 }
 

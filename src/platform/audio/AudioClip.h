@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-struct Mix_Chunk;
+namespace ws::mixer {
+struct Sound;
+}
 
 namespace ws {
 
@@ -30,7 +32,7 @@ public:
     float length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(samples_) / frequency_) : 0.0f; }
 
     // The mixer's copy; null without a device or when the mixer cannot decode it.
-    Mix_Chunk* chunk();
+    mixer::Sound* chunk();
     // Drops the mixer's copy (the device is closing).
     void ReleaseChunk();
 
@@ -41,7 +43,7 @@ private:
     int frequency_ = 0;
     int channels_ = 0;
     int64_t samples_ = 0;
-    Mix_Chunk* chunk_ = nullptr;
+    mixer::Sound* chunk_ = nullptr;
     bool chunkFailed_ = false;
 };
 

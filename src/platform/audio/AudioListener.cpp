@@ -1,11 +1,10 @@
 #include "platform/audio/AudioListener.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -23,7 +22,7 @@ double Now() { return Engine::HasCurrent() ? Time::timeAsDouble() : 0.0; }
 
 void AudioListener::SetVolume(float v) {
     g_volume = std::clamp(v, 0.0f, 1.0f);
-    if (Audio::deviceOpen()) Mix_MasterVolume(static_cast<int>(g_volume * MIX_MAX_VOLUME + 0.5f));
+    if (Audio::deviceOpen()) mixer::SetMasterVolume(g_volume);
 }
 
 float AudioListener::volume() { return g_volume; }
@@ -38,9 +37,9 @@ void AudioListener::SetPause(bool on) {
     g_paused = on;
     if (Audio::deviceOpen()) {
         if (on)
-            Mix_Pause(-1);
+            mixer::Pause(-1);
         else
-            Mix_Resume(-1);
+            mixer::Resume(-1);
     }
 }
 

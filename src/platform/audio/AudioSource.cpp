@@ -1,13 +1,12 @@
 #include "platform/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/Mixer.h"
 
 namespace ws {
 namespace {
@@ -33,19 +32,19 @@ void AudioSource::StartVoice(Voice& v) {
     v.id = g_nextVoice++;
     v.channel = -1;
     if (!Audio::deviceOpen()) return;
-    Mix_Chunk* chunk = v.clip->chunk();
+    mixer::Sound* chunk = v.clip->chunk();
     if (!chunk) return;
-    const int ch = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+    const int ch = mixer::Play(chunk, v.loop);
     if (ch < 0) return;  // every channel busy: this one stays silent, its time still counts
     v.channel = ch;
     audio_detail::ChannelOwner(ch) = v.id;
-    Mix_Volume(ch, static_cast<int>(volume_ * v.scale * MIX_MAX_VOLUME + 0.5f));
-    if (AudioListener::paused()) Mix_Pause(ch);
+    mixer::SetVolume(ch, volume_ * v.scale);
+    if (AudioListener::paused()) mixer::Pause(ch);
 }
 
 void AudioSource::Halt(Voice& v) {
     if (v.channel >= 0 && Audio::deviceOpen() && audio_detail::ChannelOwner(v.channel) == v.id) {
-        Mix_HaltChannel(v.channel);
+        mixer::Halt(v.channel);
         audio_detail::ChannelOwner(v.channel) = 0;
     }
     v.channel = -1;
@@ -95,7 +94,7 @@ void AudioSource::Refresh() {
     if (!Audio::deviceOpen()) return;
     auto apply = [this](const Voice& v) {
         if (v.channel >= 0 && audio_detail::ChannelOwner(v.channel) == v.id)
-            Mix_Volume(v.channel, static_cast<int>(volume_ * v.scale * MIX_MAX_VOLUME + 0.5f));
+            mixer::SetVolume(v.channel, volume_ * v.scale);
     };
     apply(main_);
     for (const Voice& v : shots_) apply(v);

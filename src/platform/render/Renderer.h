@@ -78,13 +78,21 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    // The backend's part (sdl/ or web/ beside this file): target, presenting, reading back.
     void SetWindowIcon();
+    void OutputSize(int& w, int& h) const;
+    void Raster();
+    void Present();
+
     void UpdateViewport();
     void Draw();
     void ToPixels();
-    void Raster();
-    void RasterSoft();
+    void RasterSoft(void* pixels, int width, int height, int pitch);
+    static SoftRaster::Rect ClipToViewport(const float* clip, int viewportHeight);
     std::shared_ptr<Texture> Read(bool viewportOnly) const;
+
+    static inline Renderer* g_current = nullptr;
+    static inline uint32_t g_generation = 0;
 
     RendererConfig config_;
     bool ok_ = false;
@@ -93,6 +101,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless
+    std::vector<uint8_t> frame_;     // the page's canvas pixels, RGBA (web)
     DrawList list_;
     SoftRaster soft_;
     std::vector<DrawVertex> batchVertices_;  // scratch, reused every frame

@@ -51,6 +51,7 @@ public:
     SDL_Texture* sdlTexture();
 
 private:
+    bool LoadImage(std::string_view bytes, std::string* why);
     void ReleaseSdl();
     int width_, height_;
     Format format_;

@@ -1,7 +1,5 @@
 #include "platform/render/TexturePreparer.h"
 
-#include <SDL_thread.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -26,10 +24,6 @@ void TexturePreparer::Upload(const std::string& name) {
     if (!IsImage(name)) return;
     if (auto tex = TextureCache::Get(name)) tex->sdlTexture();  // no renderer: stays CPU-side
 }
-
-// SDL keeps an error text per thread once a decode fails; a thread SDL did not start must free
-// it itself before it ends.
-void TexturePreparer::ThreadDone() { SDL_TLSCleanup(); }
 
 void TexturePreparer::Install(Engine& engine) {
     static TexturePreparer preparer;

@@ -1,7 +1,5 @@
 #include "platform/services/Vibration.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
@@ -17,7 +15,7 @@ namespace {
 Vibration* g_current = nullptr;
 
 Vibration& Fallback() {
-    // Made on first use, on the main thread, after SDL is up if the program uses it.
+    // Made on first use, on the main thread, after the platform is up if the program uses it.
     static DesktopVibration desktop;
     return desktop;
 }
@@ -28,38 +26,8 @@ void Vibration::Vibrate() { Current()->Buzz(); }
 Vibration* Vibration::Current() { return g_current ? g_current : &Fallback(); }
 void Vibration::SetCurrent(Vibration* v) { g_current = v; }
 
-DesktopVibration::~DesktopVibration() {
-    // A shake in flight needs nothing of this object: it dies with the camera or ends at rest.
-    if (haptic_) SDL_HapticClose(static_cast<SDL_Haptic*>(haptic_));
-    if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-}
-
-bool DesktopVibration::OpenHaptic() {
-    if (probed_) return haptic_ != nullptr;
-    probed_ = true;
-    if (!useHaptics_) return false;
-    if (!SDL_WasInit(SDL_INIT_HAPTIC)) {
-        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
-        initedSubsystem_ = true;
-    }
-    if (SDL_NumHaptics() <= 0) return false;
-    SDL_Haptic* h = SDL_HapticOpen(0);
-    if (!h) return false;
-    if (SDL_HapticRumbleInit(h) != 0) {
-        SDL_HapticClose(h);
-        return false;
-    }
-    haptic_ = h;
-    return true;
-}
-
 void DesktopVibration::Buzz() {
-    if (OpenHaptic() &&
-        SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(haptic_), kRumbleStrength, kRumbleMs) == 0) {
-        const char* name = SDL_HapticName(0);
-        Log::Info(std::string("Vibrate: rumble on ") + (name ? name : "haptic device 0"));
-        return;
-    }
+    if (Rumble()) return;
     Log::Info("Vibrate: no haptic device, shaking the view");
     ShakeView();
 }

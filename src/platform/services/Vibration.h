@@ -37,7 +37,9 @@ public:
     static constexpr float kRumbleStrength = 0.6f;
 
 private:
+    // The backend's part (sdl/ or web/ beside this file): a real buzz, false when there is none.
     bool OpenHaptic();
+    bool Rumble();
     void ShakeView();
 
     bool useHaptics_;

@@ -1,7 +1,5 @@
 #include "platform/ui/Text.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -27,23 +25,12 @@ std::string Text::fontPath() { return FontCache::Path(); }
 void Text::SetText(std::string t) { text_ = std::move(t); }
 void Text::SetFontSize(int s) { fontSize_ = s; }
 
-bool Text::Raster(int pixelSize, int wrapWidth) {
+void Text::BeginRaster(int pixelSize, int wrapWidth) {
     cache_.reset();
     cachedText_ = text_;
     cachedSize_ = pixelSize;
     cachedWidth_ = wrapWidth;
     cachedAlign_ = Column(alignment);
-    if (text_.empty()) return false;
-    TTF_Font* font = FontCache::Get(pixelSize);
-    if (!font) return false;
-    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[cachedAlign_]);
-    ++rasterCount_;
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-    if (!surface) return false;  // e.g. nothing printable
-    cache_ = Texture::FromSurface(surface);
-    return cache_ != nullptr;
 }
 
 void Text::DrawUi(DrawList& list, const Canvas& canvas, int /*order*/) {

@@ -35,7 +35,8 @@ public:
     const Texture* cachedTexture() const { return cache_.get(); }
 
 private:
-    bool Raster(int pixelSize, int wrapWidth);
+    bool Raster(int pixelSize, int wrapWidth);  // the backend's part (sdl/ or web/ beside this file)
+    void BeginRaster(int pixelSize, int wrapWidth);
     int rasterCount_ = 0;
     int cachedAlign_ = -1;
     std::string text_;

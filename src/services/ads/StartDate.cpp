@@ -1,4 +1,5 @@
 #include "services/ads/StartDate.h"
+#include "platform/core/NumberText.h"
 
 #include <charconv>
 #include <cstdio>
@@ -75,10 +76,6 @@ std::string FormatSpan(int64_t ticks) {
     return buf;
 }
 
-std::string FormatNumber(double v) {
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, ptr) : std::to_string(v);
-}
+std::string FormatNumber(double v) { return ShortestText(v); }
 
 }  // namespace ws::startdate

@@ -11,7 +11,7 @@ namespace ws {
 
 class GameObject;
 class ShareRequest;
-class Sprite;
+struct Sprite;
 class Texture;
 
 // The screenshot service: captures the whole screen into a PNG in "Larkfield" of the data

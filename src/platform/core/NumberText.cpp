@@ -1,0 +1,68 @@
+#include "platform/core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace ws {
+
+#if defined(__cpp_lib_to_chars)
+
+bool ParseDouble(std::string_view text, double& value) {
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+std::string ShortestText(double value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::to_string(value);
+}
+
+std::string ShortestFixed(float value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::to_string(value);
+}
+
+#else
+
+bool ParseDouble(std::string_view text, double& value) {
+    // strtod also takes blanks, a sign '+' and hexadecimal, which from_chars refuses.
+    if (text.empty() || text.size() > 400) return false;
+    for (char c : text)
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == '+' || c == 'x' ||
+            c == 'X')
+            return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double v = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size()) return false;
+    value = v;
+    return true;
+}
+
+std::string ShortestText(double value) {
+    char buf[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, value);
+        if (std::strtod(buf, nullptr) == value) break;
+    }
+    return buf;
+}
+
+std::string ShortestFixed(float value) {
+    char buf[64];
+    for (int precision = 0; precision <= 45; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*f", precision, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return buf;
+}
+
+#endif
+
+}  // namespace ws

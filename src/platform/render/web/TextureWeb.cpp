@@ -1,0 +1,39 @@
+#include <string>
+
+#include "platform/render/ImageDecode.h"
+#include "platform/render/Texture.h"
+
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#define STB_IMAGE_IMPLEMENTATION
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#pragma clang diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma clang diagnostic pop
+
+namespace ws {
+
+bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& height, std::vector<uint8_t>& out,
+                       std::string* why) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* px = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                        &w, &h, &n, channels);
+    if (!px) {
+        if (why) *why = stbi_failure_reason() ? stbi_failure_reason() : "undecodable";
+        return false;
+    }
+    width = w;
+    height = h;
+    out.assign(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels));
+    stbi_image_free(px);
+    return true;
+}
+
+// The page draws with our own rasteriser: textures stay on the CPU side.
+void Texture::ReleaseSdl() {}
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface*) { return nullptr; }
+SDL_Texture* Texture::sdlTexture() { return nullptr; }
+
+}  // namespace ws
