@@ -23,7 +23,13 @@ NetworkServices::NetworkServices(const Settings& s, const std::string& analytics
     auto reach = Reachability::ParseOverride(s.reachability()).value_or(std::nullopt);
     if (headless && !reach) reach = NetworkReachability::ReachableViaLocalAreaNetwork;
     reachability_ = std::make_unique<DesktopReachability>(reach);
-    ping_ = headless ? std::make_unique<DesktopPingService>(kHeadlessReplyWaitMs, true) : std::make_unique<DesktopPingService>();
+    // Nor on whether it may send echo requests: without them every verdict would be "no".
+    if (headless && s.probe() == "auto")
+        ping_ = std::make_unique<AnsweringPingService>();
+    else if (headless)
+        ping_ = std::make_unique<DesktopPingService>(kHeadlessReplyWaitMs, true);
+    else
+        ping_ = std::make_unique<DesktopPingService>();
     rewardedVideo_ = std::make_unique<MediatedRewardedVideo>();
     AdSimulationConfig ads;
     ads.admob = Script(s.simulatedAdMob());

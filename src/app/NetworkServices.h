@@ -8,7 +8,7 @@ class Settings;
 class DesktopRemoteSettings;
 class FileAnalytics;
 class DesktopReachability;
-class DesktopPingService;
+class PingService;
 class SimulatedAdMob;
 class SimulatedAppLovin;
 class SimulatedVireo;
@@ -20,8 +20,9 @@ class MediatedRewardedVideo;
 // engine and gone after it, so no frame sees them missing.
 class NetworkServices {
 public:
-    // headless: the remote settings and each probe's outcome are waited for, and reachability
-    // "auto" means a local network, so a scripted run plays the same on every machine.
+    // headless: the remote settings and each probe's outcome are waited for, reachability
+    // "auto" means a local network and probe "auto" an answer at once, so a scripted run plays
+    // the same on every machine.
     NetworkServices(const Settings& settings, const std::string& analyticsPath, bool headless);
     ~NetworkServices();
     NetworkServices(const NetworkServices&) = delete;
@@ -31,7 +32,7 @@ private:
     std::unique_ptr<DesktopRemoteSettings> remote_;
     std::unique_ptr<FileAnalytics> analytics_;
     std::unique_ptr<DesktopReachability> reachability_;
-    std::unique_ptr<DesktopPingService> ping_;
+    std::unique_ptr<PingService> ping_;
     std::unique_ptr<SimulatedAdMob> admob_;
     std::unique_ptr<SimulatedAppLovin> applovin_;
     std::unique_ptr<SimulatedVireo> vireo_;

@@ -78,6 +78,7 @@ TEST(Settings, ABadFileIsOneErrorNamingFileAndKeyAndChangesNothing) {
         {R"({"links": {"gifAdsDropboxLink": "ftp://127.0.0.1/x.json"}})", "must be an http, https or file address"},
         {R"({"network": {"probeAddress": "dns.example"}})", "key \"network.probeAddress\" must be an IPv4"},
         {R"({"network": {"reachability": "wifi"}})", "key \"network.reachability\""},
+        {R"({"network": {"probe": "ping"}})", "key \"network.probe\" must be \"auto\" or \"echo\""},
         {R"({"links": {"remoteSettings": "ftp://127.0.0.1/x"}})", "key \"links.remoteSettings\""},
         {R"({"links": {"analyticsCollector": "file:///tmp/x"}})", "key \"links.analyticsCollector\""},
         {R"({"ads": {"simulation": {"admob": "fill,maybe"}}})", "key \"ads.simulation.admob\""},

@@ -72,6 +72,13 @@ std::shared_ptr<Ping> DesktopPingService::Start(const std::string& ip) {
     return ping;
 }
 
+std::shared_ptr<Ping> AnsweringPingService::Start(const std::string& ip) {
+    struct Answered : Ping {
+        Answered(std::string at, int ms) : Ping(std::move(at)) { Finish(ms); }
+    };
+    return std::make_shared<Answered>(ip, kReplyMs);
+}
+
 void IcmpPing::WaitForOutcome() {
     if (worker_.joinable()) worker_.join();
 }

@@ -75,6 +75,14 @@ private:
     std::thread worker_;
 };
 
+// Answers every probe at once, as a near host would: scripted runs then play the same whether or
+// not the machine lets them send echo requests.
+class AnsweringPingService : public PingService {
+public:
+    std::shared_ptr<Ping> Start(const std::string& ip) override;
+    static constexpr int kReplyMs = 1;
+};
+
 // Scriptable double: each probe started takes the next scripted reply time (or, past the end of
 // the script or for a negative-means-never entry, stays pending until the test finishes it).
 class ScriptedPingService : public PingService {

@@ -32,6 +32,7 @@ const Settings::Field* Settings::Fields(size_t* count) {
         {"links.remoteSettings", &Settings::remoteSettingsLink_},
         {"links.analyticsCollector", &Settings::analyticsCollector_},
         {"network.reachability", &Settings::reachability_},
+        {"network.probe", &Settings::probe_},
         {"ads.simulation.admob", &Settings::simAdMob_},
         {"ads.simulation.applovin", &Settings::simAppLovin_},
         {"ads.simulation.vireo", &Settings::simVireo_},

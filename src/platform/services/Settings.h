@@ -43,6 +43,9 @@ public:
     const std::string& analyticsCollector() const { return analyticsCollector_; }
     // "auto" (the machine's interfaces), "none", "carrier" or "local".
     const std::string& reachability() const { return reachability_; }
+    // The connectivity probe: "echo" always sends the real echo request; "auto" does so in a
+    // window, while a headless run gets an answer at once.
+    const std::string& probe() const { return probe_; }
 
     // --- ads
     const std::string& admobBanner() const { return admobBanner_; }
@@ -98,12 +101,13 @@ private:
     std::string remoteSettingsLink_ = "file://{assets}/samples/remote_settings.json";
     std::string analyticsCollector_;
     std::string reachability_ = "auto";
+    std::string probe_ = "auto";
     std::string simAdMob_ = "fill";
     std::string simAppLovin_ = "fill";
     std::string simVireo_ = "fill";
     int simLatencyMs_ = 1000;
     int simAdSeconds_ = 10;
-    bool adPlacements_ = false;
+    bool adPlacements_ = true;
     std::string admobBanner_ = "admob-banner-unit-placeholder";
     std::string admobInterstitial_ = "admob-interstitial-unit-placeholder";
     std::string admobRewarded_ = "admob-rewarded-unit-placeholder";

@@ -29,6 +29,7 @@ bool Settings::CheckBounds(std::string* why) const {
         return bad("links.analyticsCollector", "must be empty or an http:// or https:// address");
     if (!Reachability::ParseOverride(reachability_))
         return bad("network.reachability", "must be \"auto\", \"none\", \"carrier\" or \"local\"");
+    if (probe_ != "auto" && probe_ != "echo") return bad("network.probe", "must be \"auto\" or \"echo\"");
     const std::pair<const char*, const std::string*> scripts[] = {
         {"ads.simulation.admob", &simAdMob_}, {"ads.simulation.applovin", &simAppLovin_}, {"ads.simulation.vireo", &simVireo_}};
     for (const auto& [key, text] : scripts)
