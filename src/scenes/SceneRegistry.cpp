@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/AdLocksLab.h"
 #include "scenes/AdsLab.h"
 #include "scenes/ArtGallery.h"
 #include "scenes/GameScenes.h"
@@ -15,6 +16,7 @@ void RegisterScenes(Engine& engine) {
     RegisterHairGallery(engine);
     RegisterArtGallery(engine);
     RegisterAdsLab(engine);
+    RegisterAdLocksLab(engine);
 }
 
 }  // namespace ws

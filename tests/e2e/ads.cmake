@@ -44,10 +44,14 @@ ws_ads_runs(probe_silent SETTINGS ${WS_ADS_E2E}/probe_silent.json
   RUNS "${WS_ADS_E2E}/probe_silent.script@2026-01-01 10:00:00")
 ws_ads_runs(probe_no_network SETTINGS ${WS_ADS_E2E}/no_network.json
   RUNS "${WS_ADS_E2E}/probe_no_network.script@2026-01-01 10:00:00")
-# With the build's placements on, the home button's interstitial (the second of the run) shows
-# over the menu and closes by its cross.
-ws_ads_runs(placements SETTINGS ${WS_ADS_E2E}/placements.json
-  RUNS "${WS_ADS_E2E}/placements.script@2026-01-01 10:00:00")
+# The home button's interstitial (the second caller of the run) shows over the menu and closes by
+# its cross; after a restart the first caller is skipped again, as no counter is stored.
+ws_ads_runs(placements
+  RUNS "${WS_ADS_E2E}/placements.script@2026-01-01 10:00:00|${WS_ADS_E2E}/placements_after.script@2026-01-01 11:00:00")
 # A lock's video stopped early grants nothing; the count of the watched one outlives a restart.
 ws_ads_runs(video_stopped
   RUNS "${WS_ADS_E2E}/video_stopped.script@2026-01-01 10:00:00|${WS_ADS_E2E}/video_stopped_after.script@2026-01-01 11:00:00")
+# The ad-gated locks across two restarts: the video count, the lasting locks' flags and the
+# visit's locks, a video closed early, and a count lock freed again as it is enabled.
+ws_ads_runs(locks
+  RUNS "${WS_ADS_E2E}/locks_first.script@2026-01-01 10:00:00|${WS_ADS_E2E}/locks_second.script@2026-01-01 11:00:00|${WS_ADS_E2E}/locks_third.script@2026-01-02 09:00:00")

@@ -80,6 +80,8 @@ TEST(RewardedMediation, ChainsFallThroughAndGiveUpWithAMessageAndAToast) {
     } cases[] = {
         {0, false, true, true, "vireo"}, {0, false, true, false, "applovin"}, {1, true, true, false, "admob"},
         {1, false, true, false, "applovin"}, {2, false, false, true, "vireo"}, {2, true, false, false, "admob"},
+        // 3 falls through like 1.
+        {3, true, true, false, "admob"}, {3, false, true, false, "applovin"},
     };
     for (const Case& c : cases) {
         MediationWorld w;
