@@ -93,9 +93,26 @@ struct SdlSession {
         }
         ok = SDL_Init(SDL_INIT_EVENTS) == 0;
     }
-    ~SdlSession() { SDL_Quit(); }
+    ~SdlSession() {
+        if (!Audio::leftOpenForExit()) {
+            SDL_Quit();
+            return;
+        }
+        SDL_QuitSubSystem(SDL_WasInit(0) & ~Uint32{SDL_INIT_AUDIO});
+    }
     bool ok = false;
 };
+
+// Pictures are kept at the size the screen shows them (the art is drawn for 1080 x 1920). A
+// window may grow to the desktop's size, so it keeps enough for that.
+float DrawScaleFor(bool headless, int width, int height) {
+    SDL_DisplayMode desktop{};
+    if (!headless && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = std::max(width, desktop.w);
+        height = std::max(height, desktop.h);
+    }
+    return std::min({1.0f, static_cast<float>(width) / 1080.0f, static_cast<float>(height) / 1920.0f});
+}
 
 int Play(const Options& opt, Script* script) {
     // Data folder first: the log and the store live there.
@@ -169,6 +186,7 @@ int Play(const Options& opt, Script* script) {
         rc.title = settings.productName();
         rc.iconPath = assets + "/art/common/app_icon.png";
         systems.renderer = std::make_unique<Renderer>(rc);
+        TextureCache::SetDrawScale(DrawScaleFor(opt.headless, opt.width, opt.height));
         if (!systems.renderer->ok()) {
             engine.Shutdown();
             Audio::Shutdown();
@@ -210,7 +228,7 @@ int Play(const Options& opt, Script* script) {
         }
         engine.Shutdown();
     }
-    Audio::Shutdown();
+    Audio::ShutdownForExit();
     Preferences::SetCurrent(nullptr);
     Settings::SetCurrent(nullptr);
     prefs.Close();

@@ -13,6 +13,7 @@ namespace ws {
 namespace {
 
 bool g_open = false;
+bool g_leftOpen = false;
 uint64_t g_owners[Audio::kChannels] = {};
 uint64_t g_spare = 0;
 
@@ -51,11 +52,26 @@ bool Audio::Init(bool headless) {
     return true;
 }
 
-void Audio::Shutdown() {
-    if (!g_open) return;
+namespace {
+void Silence() {
     mixer::Halt(-1);
     // Chunks belong to the device: free them while it is open.
     for (AudioClip* c : Clips()) c->ReleaseChunk();
+}
+}  // namespace
+
+void Audio::ShutdownForExit() {
+    if (!g_open) return;
+    Silence();
+    g_open = false;
+    g_leftOpen = true;
+}
+
+bool Audio::leftOpenForExit() { return g_leftOpen; }
+
+void Audio::Shutdown() {
+    if (!g_open) return;
+    Silence();
     mixer::Close();
     g_open = false;
 }

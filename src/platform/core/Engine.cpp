@@ -249,6 +249,7 @@ void Engine::SwitchTo(std::unique_ptr<Scene> next, int def, std::vector<Ref<Game
         if (defs_[static_cast<size_t>(def)].build) defs_[static_cast<size_t>(def)].build();
         EndBuild();
     }
+    if (preparer_) preparer_->SceneChanged(defs_[static_cast<size_t>(def)].assets);
     for (System* s : systems_) s->OnSceneSwitched();
 }
 

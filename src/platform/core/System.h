@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace ws {
 
@@ -27,6 +28,9 @@ public:
     virtual void Upload(const std::string& name) = 0;
     // Called on the loader thread after its last Decode: frees what the decoders kept per thread.
     virtual void ThreadDone() {}
+    // After a scene change, once the new scene is built: drop what no scene holds any more,
+    // except the new scene's own listed assets.
+    virtual void SceneChanged(const std::vector<std::string>& keep) { (void)keep; }
 };
 
 }  // namespace ws

@@ -118,7 +118,7 @@ void ParticleSystem::Draw(DrawList& list) {
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     float aspect = 1;
     if (tex && s->w > 0 && s->h > 0) {
-        const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+        const float tw = static_cast<float>(tex->sourceWidth()), th = static_cast<float>(tex->sourceHeight());
         uvMin = {s->x / tw, s->y / th};
         uvMax = {(s->x + s->w) / tw, (s->y + s->h) / th};
         aspect = s->h / s->w;

@@ -7,8 +7,8 @@ namespace ws {
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> tex, Vec2 pivot, float ppu) {
     auto s = std::make_shared<Sprite>();
     if (tex) {
-        s->w = static_cast<float>(tex->width());
-        s->h = static_cast<float>(tex->height());
+        s->w = static_cast<float>(tex->sourceWidth());
+        s->h = static_cast<float>(tex->sourceHeight());
         s->name = tex->name();
     }
     s->texture = std::move(tex);

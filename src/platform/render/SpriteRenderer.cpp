@@ -23,7 +23,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Affine& m = transform()->localToWorld();
     const Vec2 corners[4] = {m.Apply({x0, y0, 0}).xy(), m.Apply({x1, y0, 0}).xy(), m.Apply({x1, y1, 0}).xy(),
                              m.Apply({x0, y1, 0}).xy()};
-    const float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
+    const float tw = static_cast<float>(tex.sourceWidth()), th = static_cast<float>(tex.sourceHeight());
     Vec2 uvMin{s->x / tw, s->y / th}, uvMax{(s->x + s->w) / tw, (s->y + s->h) / th};
     list.AddQuad(DrawPass::World, sortingOrder, m.t.z, s->texture.get(), corners, uvMin, uvMax, color);
 }

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -48,8 +49,34 @@ bool Texture::CheckHeader(std::string_view bytes, std::string* why) {
 }
 
 Texture::Texture(int width, int height, Format format)
-    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), format_(format) {
+    : width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
+      sourceWidth_(width_),
+      sourceHeight_(height_),
+      format_(format) {
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerPixel(), 0);
+}
+
+// No pixels yet: the loader thread allocates them.
+Texture::Texture(NoPixels, int sourceWidth, int sourceHeight, int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      sourceWidth_(std::max(1, sourceWidth)),
+      sourceHeight_(std::max(1, sourceHeight)),
+      format_(Format::RGBA32),
+      pending_(true) {}
+
+std::shared_ptr<Texture> Texture::Pending(int sourceWidth, int sourceHeight, int width, int height) {
+    return std::shared_ptr<Texture>(new Texture(NoPixels{}, sourceWidth, sourceHeight, width, height));
+}
+
+void Texture::Fill(std::vector<uint8_t> px) {
+    const size_t need = static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerPixel();
+    if (px.size() != need) px.assign(need, 0);
+    pixels_ = std::move(px);
+    dirty_ = true;
+    pending_.store(false, std::memory_order_release);
+    pending_.notify_all();
 }
 
 Texture::~Texture() { ReleaseSdl(); }
@@ -93,14 +120,15 @@ bool Texture::LoadImage(std::string_view bytes, std::string* why) {
     std::vector<uint8_t> px;
     if (!DecodeImagePixels(bytes, format_ == Format::RGBA32 ? 4 : 3, w, h, px, why)) return false;
     ReleaseSdl();  // the size may have changed
-    width_ = w;
-    height_ = h;
+    width_ = sourceWidth_ = w;
+    height_ = sourceHeight_ = h;
     pixels_ = std::move(px);
     dirty_ = true;
     return true;
 }
 
 std::string Texture::EncodeToPNG() const {
+    WaitReady();
     if (pixels_.empty()) return {};
     std::string out = PngEncoder::Encode(pixels_.data(), width_, height_, bytesPerPixel());
     if (out.empty()) Log::Error("Cannot encode PNG: " + std::to_string(width_) + "x" + std::to_string(height_));

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,16 +32,37 @@ public:
     // Takes ownership of the surface's pixels (converted to RGBA32).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 
+    // Made with its size known and its pixels still being decoded on a loader thread; Fill
+    // gives them (any waiter wakes). Sizes as in TextureCache::Get.
+    static std::shared_ptr<Texture> Pending(int sourceWidth, int sourceHeight, int width, int height);
+    void Fill(std::vector<uint8_t> pixels);
+    // False while its pixels are still being decoded; pixels() and sdlTexture() wait for them.
+    bool ready() const { return !pending_.load(std::memory_order_acquire); }
+    void WaitReady() const {
+        if (!ready()) pending_.wait(true, std::memory_order_acquire);
+    }
+
+    // The stored pixels' size.
     int width() const { return width_; }
     int height() const { return height_; }
+    // The size the picture was drawn at by its artist: sprite regions are measured in it. A
+    // cached picture may be stored smaller, at the size the screen draws it.
+    int sourceWidth() const { return sourceWidth_; }
+    int sourceHeight() const { return sourceHeight_; }
     Format format() const { return format_; }
     int bytesPerPixel() const { return format_ == Format::RGBA32 ? 4 : 3; }
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
 
     // Raw pixels, rows top to bottom.
-    std::vector<uint8_t>& pixels() { return pixels_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() {
+        WaitReady();
+        return pixels_;
+    }
+    const std::vector<uint8_t>& pixels() const {
+        WaitReady();
+        return pixels_;
+    }
     // Call after changing pixels(): the SDL texture is refreshed before its next use.
     void Apply() { dirty_ = true; }
     // Replaces size and pixels (decoding into an existing texture makes its size the image's).
@@ -52,9 +74,13 @@ public:
 
 private:
     bool LoadImage(std::string_view bytes, std::string* why);
+    struct NoPixels {};
+    Texture(NoPixels, int sourceWidth, int sourceHeight, int width, int height);
     void ReleaseSdl();
     int width_, height_;
+    int sourceWidth_, sourceHeight_;
     Format format_;
+    mutable std::atomic<bool> pending_{false};
     std::string name_;
     std::vector<uint8_t> pixels_;
     SDL_Texture* sdl_ = nullptr;
@@ -69,11 +95,23 @@ public:
     static void SetRoot(std::string dir);
     static std::string Root();
     // Path relative to the assets folder, e.g. "art/salon/backdrop.png". Null when missing or
-    // undecodable (logged once, naming the file).
+    // not a PNG of an allowed size (logged once, naming the file). Returns at once: the pixels
+    // are decoded on loader threads (ready(), pixels() waits); one that then fails to decode is
+    // logged, stays transparent and is not cached.
     static std::shared_ptr<Texture> Get(const std::string& assetName);
-    // Thread-safe decode ahead of use (asynchronous scene loads).
+    // Thread-safe decode ahead of use (asynchronous scene loads); returns once decoded.
     static void Preload(const std::string& assetName);
+    // The screen's size against the 1080 x 1920 the art is drawn for (at most 1): pictures
+    // decoded from then on are stored at that scale. Set before the first scene loads.
+    static void SetDrawScale(float scale);
+    static float DrawScale();
+    // Pictures still being decoded.
+    static size_t Decoding();
+    // The bytes of pixels the cache holds.
+    static size_t PixelBytes();
     static size_t ReleaseUnused();
+    // The same, sparing the named ones.
+    static size_t ReleaseUnused(const std::vector<std::string>& keep);
     static size_t Size();
     static void Clear();
 };

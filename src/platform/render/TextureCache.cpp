@@ -1,12 +1,21 @@
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/render/Downscale.h"
+#include "platform/render/ImageDecode.h"
 #include "platform/render/Texture.h"
 
 namespace ws {
@@ -18,6 +27,11 @@ struct CacheState {
     uint64_t generation = Assets::Generation();  // of the root the failures were met under
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
     std::set<std::string> failed;  // reported once; not retried until Clear
+    std::atomic<float> drawScale{1.0f};
+    std::atomic<size_t> decoding{0};
+    // Being decoded: their loader thread holds a reference too, until it lands under the lock.
+    std::unordered_set<const Texture*> inFlight;
+    std::condition_variable landed;
 };
 
 CacheState& State() {
@@ -25,7 +39,108 @@ CacheState& State() {
     return s;
 }
 
-// Decodes outside the lock so a loader thread never stalls the frame.
+struct Job {
+    std::shared_ptr<Texture> texture;
+    std::string name, path, bytes;
+};
+
+void Forget(const std::string& name, const Texture* tex) {
+    CacheState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (auto it = s.textures.find(name); it != s.textures.end() && it->second.get() == tex) s.textures.erase(it);
+    s.failed.insert(name);
+}
+
+void Run(Job& job) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    std::string why;
+    Texture& tex = *job.texture;
+    if (!DecodeImagePixels(job.bytes, 4, w, h, px, &why)) {
+        Log::Error("Cannot decode image " + job.path + ": " + why);
+        Forget(job.name, &tex);
+        px.clear();
+    } else if (w != tex.width() || h != tex.height()) {
+        px = Downscale::Rgba(px.data(), w, h, tex.width(), tex.height());
+    }
+    tex.Fill(std::move(px));
+    CacheState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        s.inFlight.erase(&tex);
+        job.texture.reset();
+        s.decoding.fetch_sub(1);
+    }
+    s.landed.notify_all();
+}
+
+// A few threads decode every picture a scene asks for at once, so the main thread only reads
+// files and headers.
+class DecodePool {
+public:
+    ~DecodePool() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    void Push(Job job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (threads_.size() < Wanted() && threads_.size() < jobs_.size() + busy_)
+                threads_.emplace_back([this] { Work(); });
+        }
+        wake_.notify_one();
+    }
+
+private:
+    static size_t Wanted() {
+        const unsigned hw = std::thread::hardware_concurrency();
+        return std::clamp<size_t>(hw > 1 ? hw - 1 : 1, 1, 4);
+    }
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;  // stopping, nothing left
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+            lock.unlock();
+            Run(job);
+            job = {};
+            lock.lock();
+            --busy_;
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> threads_;
+    size_t busy_ = 0;
+    bool stop_ = false;
+};
+
+DecodePool& Pool() {
+    static DecodePool pool;
+    return pool;
+}
+
+uint32_t BigEndian32(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return (uint32_t{u[0]} << 24) | (uint32_t{u[1]} << 16) | (uint32_t{u[2]} << 8) | uint32_t{u[3]};
+}
+
+int Scaled(uint32_t side, float scale) {
+    if (scale >= 1.0f) return static_cast<int>(side);
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(side) * scale)));
+}
+
+// Reads the file and its header here, decodes on the pool, outside the lock so a loader thread
+// never stalls the frame.
 std::shared_ptr<Texture> Fetch(const std::string& name) {
     CacheState& s = State();
     std::string path;
@@ -39,22 +154,38 @@ std::shared_ptr<Texture> Fetch(const std::string& name) {
         if (s.failed.count(name)) return nullptr;
         path = Assets::Path(name);
     }
-    std::shared_ptr<Texture> tex;
     std::error_code ec;
-    bool missing = !std::filesystem::is_regular_file(path, ec);
+    const bool missing = !std::filesystem::is_regular_file(path, ec);
+    std::string bytes, why;
+    bool good = false;
     if (!missing) {
         std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.bad()) tex = Texture::Decode(bytes, path);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) why = "unreadable";
+        else good = Texture::CheckHeader(bytes, &why);
     }
-    std::lock_guard lock(s.mutex);
-    if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;  // another thread won
-    if (!tex) {
-        if (s.failed.insert(name).second && missing) Log::Error("Missing asset: " + path);
-        return nullptr;
+    std::shared_ptr<Texture> tex;
+    if (good) {
+        const uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
+        const float scale = s.drawScale.load();
+        tex = Texture::Pending(static_cast<int>(w), static_cast<int>(h), Scaled(w, scale), Scaled(h, scale));
+        tex->SetName(name);
     }
-    tex->SetName(name);
-    s.textures.emplace(name, tex);
+    {
+        std::lock_guard lock(s.mutex);
+        if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;  // another thread won
+        if (!tex) {
+            if (s.failed.insert(name).second) {
+                if (missing) Log::Error("Missing asset: " + path);
+                else Log::Error("Cannot decode image " + path + ": " + why);
+            }
+            return nullptr;
+        }
+        s.textures.emplace(name, tex);
+        s.inFlight.insert(tex.get());
+        s.decoding.fetch_add(1);
+    }
+    Pool().Push({tex, name, std::move(path), std::move(bytes)});
     return tex;
 }
 
@@ -66,14 +197,42 @@ std::string TextureCache::Root() { return Assets::Root(); }
 
 std::shared_ptr<Texture> TextureCache::Get(const std::string& assetName) { return Fetch(assetName); }
 
-void TextureCache::Preload(const std::string& assetName) { Fetch(assetName); }
+void TextureCache::Preload(const std::string& assetName) {
+    if (auto tex = Fetch(assetName)) tex->WaitReady();
+}
 
-size_t TextureCache::ReleaseUnused() {
+void TextureCache::SetDrawScale(float scale) {
+    State().drawScale.store(std::isfinite(scale) ? std::clamp(scale, 1.0f / 16, 1.0f) : 1.0f);
+}
+
+float TextureCache::DrawScale() { return State().drawScale.load(); }
+
+size_t TextureCache::Decoding() { return State().decoding.load(); }
+
+size_t TextureCache::PixelBytes() {
+    CacheState& s = State();
+    std::lock_guard lock(s.mutex);
+    size_t bytes = 0;
+    for (const auto& [name, tex] : s.textures)
+        bytes += static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * tex->bytesPerPixel();
+    return bytes;
+}
+
+size_t TextureCache::ReleaseUnused() { return ReleaseUnused({}); }
+
+size_t TextureCache::ReleaseUnused(const std::vector<std::string>& keep) {
     CacheState& s = State();
     std::vector<std::shared_ptr<Texture>> dropped;  // destroyed after the lock is released
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
+    auto kept = [&](const std::string& name) { return std::find(keep.begin(), keep.end(), name) != keep.end(); };
+    // An unused picture still being decoded goes too, once its loader thread has let go.
+    s.landed.wait(lock, [&] {
+        return std::none_of(s.textures.begin(), s.textures.end(), [&](const auto& e) {
+            return s.inFlight.count(e.second.get()) && e.second.use_count() == 2 && !kept(e.first);
+        });
+    });
     for (auto it = s.textures.begin(); it != s.textures.end();) {
-        if (it->second.use_count() == 1) {
+        if (it->second.use_count() == 1 && !kept(it->first)) {
             dropped.push_back(std::move(it->second));
             it = s.textures.erase(it);
         } else {

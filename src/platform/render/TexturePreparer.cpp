@@ -25,6 +25,9 @@ void TexturePreparer::Upload(const std::string& name) {
     if (auto tex = TextureCache::Get(name)) tex->sdlTexture();  // no renderer: stays CPU-side
 }
 
+// Pictures only the old scene used go with it, so a visit holds one scene's pictures at a time.
+void TexturePreparer::SceneChanged(const std::vector<std::string>& keep) { TextureCache::ReleaseUnused(keep); }
+
 void TexturePreparer::Install(Engine& engine) {
     static TexturePreparer preparer;
     engine.SetAssetPreparer(&preparer);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/System.h"
 
@@ -14,6 +15,7 @@ public:
     void Decode(const std::string& name) override;
     void Upload(const std::string& name) override;
     void ThreadDone() override;
+    void SceneChanged(const std::vector<std::string>& keep) override;
 
     // Makes the engine use the shared preparer and release unreferenced textures when it
     // unloads unused assets.

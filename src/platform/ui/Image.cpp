@@ -52,7 +52,7 @@ void Image::DrawUi(DrawList& list, const Canvas& canvas, int /*order*/) {
 
     float u0 = 0, u1 = 1, vBottom = 1, vTop = 0;
     if (tex && tex->width() > 0 && tex->height() > 0) {
-        float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+        float tw = static_cast<float>(tex->sourceWidth()), th = static_cast<float>(tex->sourceHeight());
         u0 = sprite->x / tw;
         u1 = (sprite->x + sprite->w) / tw;
         vTop = sprite->y / th;

@@ -12,6 +12,8 @@ using namespace ws::test;
 
 namespace {
 
+std::string UndecodablePng();
+
 class TextureCacheTest : public ::testing::Test {
 protected:
     std::string dir = FreshDir("textures");
@@ -81,6 +83,46 @@ TEST_F(TextureCacheTest, AsyncLoadsDecodeAheadAndUnloadReleases) {
     w.engine().UnloadUnusedAssets();
     w.Frames(1);
     EXPECT_EQ(TextureCache::Size(), 1u) << "the scene still holds a.png";
+}
+
+TEST_F(TextureCacheTest, PicturesAreKeptAtTheDrawnSizeAndMeasuredAtTheirOwn) {
+    TextureCache::SetDrawScale(0.5f);
+    auto sprite = Sprite::FromAsset("a.png");
+    TextureCache::SetDrawScale(1.0f);
+    ASSERT_TRUE(sprite);
+    const Texture& t = *sprite->texture;
+    EXPECT_EQ(t.width(), 2);
+    EXPECT_EQ(t.height(), 1);
+    EXPECT_EQ(t.sourceWidth(), 4);
+    EXPECT_EQ(t.sourceHeight(), 2);
+    EXPECT_EQ(sprite->w, 4) << "regions and world sizes stay those of the artist's picture";
+    EXPECT_EQ(t.pixels(), (std::vector<uint8_t>{9, 8, 7, 255, 9, 8, 7, 255}));
+}
+
+// A scene change drops what only the old scene used, and keeps what the new one lists.
+TEST_F(TextureCacheTest, ASceneChangeReleasesTheOldScenesPictures) {
+    test::TestWorld w;
+    TexturePreparer::Install(w.engine());
+    std::shared_ptr<Sprite> held;
+    w.Open("First", [&] { held = Sprite::FromAsset("a.png"); });
+    w.engine().RegisterScene("Second", [&] { held.reset(); }, {"b.png"});
+    TextureCache::Preload("b.png");
+    ASSERT_EQ(TextureCache::Size(), 2u);
+    w.engine().LoadScene("Second");
+    w.Frames(1);
+    EXPECT_EQ(TextureCache::Size(), 1u);
+    EXPECT_EQ(TextureCache::PixelBytes(), 2u * 2 * 4) << "b.png, listed by the new scene, stayed";
+}
+
+TEST_F(TextureCacheTest, APictureThatFailsOnTheLoaderThreadIsClearAndForgotten) {
+    Write("late.png", UndecodablePng());
+    auto t = TextureCache::Get("late.png");
+    ASSERT_TRUE(t) << "its header is sound: the size is known at once";
+    t->WaitReady();
+    EXPECT_EQ(t->pixels(), std::vector<uint8_t>(4 * 4 * 4, 0));
+    EXPECT_EQ(TextureCache::Size(), 0u);
+    EXPECT_EQ(TextureCache::Get("late.png"), nullptr) << "not retried";
+    EXPECT_EQ(LinesContaining("late.png"), 1u);
 }
 
 // A PNG header claiming w x h, then `tail` where the pixel data would be.

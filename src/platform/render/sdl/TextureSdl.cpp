@@ -6,6 +6,7 @@
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/sdl/PngDecoder.h"
 
 namespace ws {
 
@@ -43,6 +44,14 @@ SDL_Surface* DecodeSurface(std::string_view bytes) {
 
 bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& height, std::vector<uint8_t>& out,
                        std::string* why) {
+    // libpng's own reader fills the rows in one pass, with no surfaces to convert and copy, and
+    // leaves nothing behind on a loader thread.
+    if (channels == 4 && PngDecoder::Plain(bytes)) {
+        std::string reason;
+        if (PngDecoder::DecodeRgba(bytes, out, width, height, &reason)) return true;
+        if (why) *why = reason;
+        return false;
+    }
     SDL_Surface* s = DecodeSurface(bytes);
     bool ok = s && CopySurface(s, channels == 4 ? Texture::Format::RGBA32 : Texture::Format::RGB24, width, height, out);
     if (s) SDL_FreeSurface(s);
@@ -64,12 +73,15 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     bool ok = CopySurface(surface, Format::RGBA32, tex->width_, tex->height_, tex->pixels_);
     SDL_FreeSurface(surface);
     if (!ok) return nullptr;
+    tex->sourceWidth_ = tex->width_;
+    tex->sourceHeight_ = tex->height_;
     return tex;
 }
 
 SDL_Texture* Texture::sdlTexture() {
     Renderer* r = Renderer::Current();
     if (!r || !r->sdl()) return nullptr;
+    WaitReady();
     if (sdl_ && sdlGeneration_ != r->generation()) sdl_ = nullptr;  // freed with its renderer
     if (!sdl_) {
         sdl_ = SDL_CreateTexture(r->sdl(), SdlFormatOf(format_), SDL_TEXTUREACCESS_STATIC, width_, height_);

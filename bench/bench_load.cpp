@@ -1,0 +1,126 @@
+// Cold scene changes: the longest main-thread frame from the change until the new scene is drawn
+// whole (every picture decoded), against a change into an empty scene. Each iteration starts
+// from an empty cache under a new spelling of the assets folder, so no picture is warm.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "game/flow/GameManager.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/ColliderPointer.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TexturePreparer.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/FlowBuild.h"
+#include "scenes/SceneRegistry.h"
+
+namespace ws {
+namespace {
+
+constexpr const char* kEmpty = "Empty";
+
+struct Game {
+    Game() {
+        prefs.OpenInMemory();
+        Preferences::SetCurrent(&prefs);
+        GameManager::Instance().SelectedChar = 0;
+        engine = std::make_unique<Engine>(EngineConfig{});
+        engine->SetPreferences(&prefs);
+        TexturePreparer::Install(*engine);
+        for (System* s : std::initializer_list<System*>{&input, &physics, &events, &pointer, &tweens, &animators})
+            engine->AddSystem(s);
+        RendererConfig rc;
+        rc.width = 540;
+        rc.height = 960;
+        renderer = std::make_unique<Renderer>(rc);
+        engine->AddSystem(renderer.get());
+        TextureCache::SetDrawScale(0.5f);
+        RegisterScenes(*engine);
+        engine->RegisterScene(kEmpty, [] { flowbuild::MainCamera(); });
+    }
+    ~Game() {
+        engine.reset();
+        Preferences::SetCurrent(nullptr);
+    }
+    double StepMs() {
+        auto t0 = std::chrono::steady_clock::now();
+        engine->Step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Preferences prefs;
+    std::unique_ptr<Engine> engine;
+    Input input;
+    PhysicsWorld physics;
+    EventSystem events;
+    ColliderPointer pointer;
+    TweenService tweens;
+    AnimatorSystem animators;
+    std::unique_ptr<Renderer> renderer;
+};
+
+Game& TheGame() {
+    static Game g;
+    return g;
+}
+
+int g_spelling = 0;
+
+// From an empty scene and an empty cache into `scene`; frames go on (as a window's do, holding
+// its last frame) until the pictures are in, then one is drawn. The longest of them is timed.
+void ColdChange(benchmark::State& state, const std::string& scene) {
+    Game& g = TheGame();
+    double frames = 0;
+    for (auto _ : state) {
+        std::string root = WS_BUILD_DIR;
+        const int spelling = ++g_spelling;
+        for (int i = 0; i < spelling; ++i) root += "/.";
+        Assets::SetRoot(root + "/assets");
+        g.engine->LoadScene(kEmpty);
+        g.engine->Step();
+        TextureCache::Clear();
+        double longest = g.StepMs();
+        g.engine->LoadScene(scene);
+        int n = 0;
+        do {
+            longest = std::max(longest, g.StepMs());
+            ++n;
+        } while (TextureCache::Decoding() > 0);
+        auto t0 = std::chrono::steady_clock::now();
+        g.renderer->EnsureDrawn();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frames += n;
+        state.SetIterationTime(longest / 1000.0);
+    }
+    state.counters["frames_to_whole"] = frames / static_cast<double>(state.iterations());
+}
+
+void BM_ColdSceneChange(benchmark::State& state, const char* scene) { ColdChange(state, scene); }
+void BM_ColdSceneChange_Empty(benchmark::State& state) { ColdChange(state, kEmpty); }
+
+#define WS_COLD(name, scene)                                                                          \
+    BENCHMARK_CAPTURE(BM_ColdSceneChange, name, scene)->UseManualTime()->Unit(benchmark::kMillisecond) \
+        ->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true)
+WS_COLD(menu, "1.Mainmenu");
+WS_COLD(selection, "2.CharacterSelection");
+WS_COLD(loading, "LoadingScene");
+WS_COLD(salon, "3.WorkingScene");
+WS_COLD(verdict, "4.VictoryScene");
+WS_COLD(final, "5.FinalScene");
+WS_COLD(minigame, "MiniGame");
+BENCHMARK(BM_ColdSceneChange_Empty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace ws
+
+BENCHMARK_MAIN();
