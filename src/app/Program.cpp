@@ -2,6 +2,9 @@
 #include "app/RuntimeSystems.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -240,6 +243,12 @@ int Play(const Options& opt, Script* script) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures pass through buffers of megabytes on several loader threads. With glibc's sliding
+    // threshold those soon come from per-thread heaps that keep the memory after it is freed;
+    // a fixed one maps each such buffer and gives it back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     Options opt;
     std::string error;

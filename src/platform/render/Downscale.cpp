@@ -5,15 +5,8 @@
 
 namespace ws {
 
-namespace {
-
 // For each output column (or row): the source cells it covers and how much of each.
-struct Tap {
-    int first = 0;
-    std::vector<float> weights;
-};
-
-std::vector<Tap> Taps(int src, int dst) {
+std::vector<RowShrinker::Tap> RowShrinker::Taps(int src, int dst) {
     std::vector<Tap> taps(static_cast<size_t>(dst));
     const double step = static_cast<double>(src) / dst;
     for (int i = 0; i < dst; ++i) {
@@ -28,55 +21,72 @@ std::vector<Tap> Taps(int src, int dst) {
     return taps;
 }
 
-}  // namespace
+RowShrinker::RowShrinker(int srcWidth, int srcHeight, int width, int height)
+    : srcWidth_(std::max(1, srcWidth)),
+      width_(std::clamp(width, 1, srcWidth_)),
+      height_(std::clamp(height, 1, std::max(1, srcHeight))),
+      across_(Taps(srcWidth_, width_)),
+      down_(Taps(std::max(1, srcHeight), height_)),
+      line_(static_cast<size_t>(width_) * 4),
+      acc_{std::vector<float>(line_.size()), std::vector<float>(line_.size())} {
+    out_.reserve(static_cast<size_t>(width_) * height_ * 4);
+}
+
+// Each source row feeds the output row under way and at most the next one (a shrink covers at
+// least one source row per output row); premultiplied sums, divided out when a row is whole.
+void RowShrinker::AddRow(const uint8_t* rgba) {
+    if (done_ >= down_.size()) return;
+    float* l = line_.data();
+    for (const Tap& t : across_) {
+        float r = 0, g = 0, b = 0, a = 0;
+        const uint8_t* p = rgba + static_cast<size_t>(t.first) * 4;
+        for (float w : t.weights) {
+            const float wa = w * p[3];
+            r += wa * p[0];
+            g += wa * p[1];
+            b += wa * p[2];
+            a += wa;
+            p += 4;
+        }
+        *l++ = r;
+        *l++ = g;
+        *l++ = b;
+        *l++ = a;
+    }
+    const int y = row_++;
+    for (size_t k = done_; k < down_.size() && k <= done_ + 1; ++k) {
+        const Tap& t = down_[k];
+        const int at = y - t.first;
+        if (at < 0 || at >= static_cast<int>(t.weights.size())) continue;
+        const float w = t.weights[static_cast<size_t>(at)];
+        std::vector<float>& acc = acc_[k & 1];
+        for (size_t i = 0; i < acc.size(); ++i) acc[i] += w * line_[i];
+    }
+    while (done_ < down_.size() && y >= down_[done_].first + static_cast<int>(down_[done_].weights.size()) - 1) {
+        std::vector<float>& acc = acc_[done_ & 1];
+        Emit(acc);
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        ++done_;
+    }
+}
+
+void RowShrinker::Emit(const std::vector<float>& acc) {
+    for (const float* a = acc.data(); a != acc.data() + acc.size(); a += 4) {
+        if (a[3] > 0) {
+            out_.push_back(static_cast<uint8_t>(std::min(255.0f, a[0] / a[3] + 0.5f)));
+            out_.push_back(static_cast<uint8_t>(std::min(255.0f, a[1] / a[3] + 0.5f)));
+            out_.push_back(static_cast<uint8_t>(std::min(255.0f, a[2] / a[3] + 0.5f)));
+        } else {
+            out_.insert(out_.end(), 3, 0);
+        }
+        out_.push_back(static_cast<uint8_t>(std::min(255.0f, a[3] + 0.5f)));
+    }
+}
 
 std::vector<uint8_t> Downscale::Rgba(const uint8_t* src, int srcWidth, int srcHeight, int width, int height) {
-    width = std::clamp(width, 1, srcWidth);
-    height = std::clamp(height, 1, srcHeight);
-    const std::vector<Tap> across = Taps(srcWidth, width), down = Taps(srcHeight, height);
-    // One output row at a time: its source rows, each shrunk across into premultiplied floats,
-    // are summed into `acc`, so no picture-sized scratch is needed.
-    std::vector<float> acc(static_cast<size_t>(width) * 4);
-    std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4);
-    uint8_t* o = out.data();
-    for (const Tap& rows : down) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        for (size_t k = 0; k < rows.weights.size(); ++k) {
-            const float wy = rows.weights[k];
-            const uint8_t* row = src + static_cast<size_t>(rows.first + static_cast<int>(k)) * srcWidth * 4;
-            float* a = acc.data();
-            for (const Tap& t : across) {
-                float r = 0, g = 0, b = 0, al = 0;
-                const uint8_t* p = row + static_cast<size_t>(t.first) * 4;
-                for (float w : t.weights) {
-                    const float wa = w * p[3];
-                    r += wa * p[0];
-                    g += wa * p[1];
-                    b += wa * p[2];
-                    al += wa;
-                    p += 4;
-                }
-                a[0] += wy * r;
-                a[1] += wy * g;
-                a[2] += wy * b;
-                a[3] += wy * al;
-                a += 4;
-            }
-        }
-        for (const float* a = acc.data(); a != acc.data() + acc.size(); a += 4) {
-            if (a[3] > 0) {
-                *o++ = static_cast<uint8_t>(std::min(255.0f, a[0] / a[3] + 0.5f));
-                *o++ = static_cast<uint8_t>(std::min(255.0f, a[1] / a[3] + 0.5f));
-                *o++ = static_cast<uint8_t>(std::min(255.0f, a[2] / a[3] + 0.5f));
-            } else {
-                *o++ = 0;
-                *o++ = 0;
-                *o++ = 0;
-            }
-            *o++ = static_cast<uint8_t>(std::min(255.0f, a[3] + 0.5f));
-        }
-    }
-    return out;
+    RowShrinker s(srcWidth, srcHeight, width, height);
+    for (int y = 0; y < srcHeight; ++y) s.AddRow(src + static_cast<size_t>(y) * srcWidth * 4);
+    return s.Take();
 }
 
 }  // namespace ws

@@ -10,5 +10,10 @@ namespace ws {
 // (4 RGBA, 3 RGB). False with the reason when the bytes do not decode.
 bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& height, std::vector<uint8_t>& out,
                        std::string* why);
+// RGBA at width x height (at most the picture's own size, see Texture::CheckHeader for it),
+// averaged down from the picture; a backend may shrink while it decodes.
+bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why);
+// Called by a decoding thread the program started, before it ends.
+void ImageDecodeThreadDone();
 
 }  // namespace ws

@@ -14,7 +14,6 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
-#include "platform/render/Downscale.h"
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Texture.h"
 
@@ -53,16 +52,14 @@ void Forget(const std::string& name, const Texture* tex) {
 
 void Run(Job& job) {
     std::vector<uint8_t> px;
-    int w = 0, h = 0;
     std::string why;
     Texture& tex = *job.texture;
-    if (!DecodeImagePixels(job.bytes, 4, w, h, px, &why)) {
+    if (!DecodeImageShrunk(job.bytes, tex.width(), tex.height(), px, &why)) {
         Log::Error("Cannot decode image " + job.path + ": " + why);
         Forget(job.name, &tex);
         px.clear();
-    } else if (w != tex.width() || h != tex.height()) {
-        px = Downscale::Rgba(px.data(), w, h, tex.width(), tex.height());
     }
+    job.bytes = {};
     tex.Fill(std::move(px));
     CacheState& s = State();
     {
@@ -105,7 +102,10 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping, nothing left
+            if (jobs_.empty()) {  // stopping, nothing left
+                ImageDecodeThreadDone();
+                return;
+            }
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             ++busy_;

@@ -90,6 +90,32 @@ TEST(PngDecoder, GivesTheSdlDecodersPixels) {
     }
 }
 
+// Shrinking row by row while decoding gives what shrinking the whole decoded picture gives.
+TEST(PngDecoder, ShrinksAsItReadsLikeAfterwards) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int w, h;
+    };
+    const std::string art = Files::Read(Assets::Path("art/salon/table.png"), Texture::kMaxFileBytes).value_or("");
+    const Case cases[] = {
+        {"rgba halved", Noise(130, 300, Texture::Format::RGBA32, 5), 65, 150},
+        {"rgb by two thirds", Noise(9, 12, Texture::Format::RGB24, 6), 6, 8},
+        {"palette to one pixel", PalettePng(), 1, 1},
+        {"shipped art halved", art, 540, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> full, shrunk;
+        int w = 0, h = 0;
+        std::string why;
+        ASSERT_TRUE(DecodeImagePixels(c.bytes, 4, w, h, full, &why)) << why;
+        ASSERT_TRUE(DecodeImageShrunk(c.bytes, c.w, c.h, shrunk, &why)) << why;
+        EXPECT_TRUE(shrunk == Downscale::Rgba(full.data(), w, h, c.w, c.h));
+        EXPECT_EQ(shrunk.size(), static_cast<size_t>(c.w) * c.h * 4);
+    }
+}
+
 TEST(PngDecoder, RefusesDamagedDataWithAReason) {
     std::string bytes = Noise(16, 16, Texture::Format::RGBA32, 4);
     for (size_t i = 41; i < bytes.size() - 12; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);  // the pixel data
@@ -97,6 +123,12 @@ TEST(PngDecoder, RefusesDamagedDataWithAReason) {
     int w = 0, h = 0;
     std::string why;
     EXPECT_FALSE(DecodeImagePixels(bytes, 4, w, h, px, &why));
+    EXPECT_FALSE(why.empty());
+    why.clear();
+    EXPECT_FALSE(DecodeImageShrunk(bytes, 8, 8, px, &why));
+    EXPECT_FALSE(why.empty());
+    why.clear();
+    EXPECT_FALSE(DecodeImageShrunk(bytes.substr(0, bytes.size() / 2), 8, 8, px, &why)) << "cut short";
     EXPECT_FALSE(why.empty());
     EXPECT_FALSE(PngDecoder::DecodeRgba("not a picture at all", px, w, h, &why));
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/render/Downscale.h"
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -33,6 +34,11 @@ bool CopySurface(SDL_Surface* src, Texture::Format format, int& w, int& h, std::
     return true;
 }
 
+int BigEndian32(std::string_view b, size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
+    return static_cast<int>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]});
+}
+
 SDL_Surface* DecodeSurface(std::string_view bytes) {
     if (bytes.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -58,6 +64,21 @@ bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& he
     if (!ok && why) *why = SDL_GetError();
     return ok;
 }
+
+bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why) {
+    std::string reason;
+    const bool shrinks = bytes.size() >= 24 && (width != BigEndian32(bytes, 16) || height != BigEndian32(bytes, 20));
+    if (shrinks && PngDecoder::Plain(bytes))
+        return PngDecoder::DecodeRgbaShrunk(bytes, width, height, out, why ? why : &reason);
+    int w = 0, h = 0;
+    std::vector<uint8_t> full;
+    if (!DecodeImagePixels(bytes, 4, w, h, full, why)) return false;
+    out = w == width && h == height ? std::move(full) : Downscale::Rgba(full.data(), w, h, width, height);
+    return true;
+}
+
+// SDL keeps an error text per thread once a decode fails; a thread it did not start frees it.
+void ImageDecodeThreadDone() { SDL_TLSCleanup(); }
 
 void Texture::ReleaseSdl() {
     if (!sdl_) return;

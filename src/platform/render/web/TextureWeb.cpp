@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/render/Downscale.h"
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Texture.h"
 
@@ -30,6 +31,16 @@ bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& he
     stbi_image_free(px);
     return true;
 }
+
+bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> full;
+    if (!DecodeImagePixels(bytes, 4, w, h, full, why)) return false;
+    out = w == width && h == height ? std::move(full) : Downscale::Rgba(full.data(), w, h, width, height);
+    return true;
+}
+
+void ImageDecodeThreadDone() {}
 
 // The page draws with our own rasteriser: textures stay on the CPU side.
 void Texture::ReleaseSdl() {}
