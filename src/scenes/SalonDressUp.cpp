@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/salon/HairTies.h"
 #include "game/salon/MainController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -60,19 +61,20 @@ void BuildDressUpPanel(SalonParts& parts) {
         void (*call)(MainController*);  // plain functions: a member pointer to the mixin base
                                         // called through the derived class upsets UBSan's vptr check
     };
-    // The panel's wells sit at x 120 ... 960 of the panel, 196 below its top; pills at 356.
-    const Slot slots[5] = {
+    // The panel's wells sit at x 90 ... 990 of the panel, 196 below its top; pills at 356.
+    const Slot slots[6] = {
         {"Dress", "dressup_dress.png", "DressClick", &c.DressText, nullptr},
         {"Cap", "dressup_cap.png", "Caps_Click", &c.CapText, [](MainController* m) { m->Caps_Click(0); }},
         {"Glasses", "dressup_glasses.png", "Glasses_Click", &c.GlassText, [](MainController* m) { m->Glasses_Click(0); }},
         {"Clip", "dressup_clip.png", "Clips_Click", &c.ClipsText, [](MainController* m) { m->Clips_Click(0); }},
         {"Necklace", "dressup_necklace.png", "Necklaces_Click", &c.NecklaceText,
          [](MainController* m) { m->Necklaces_Click(0); }},
+        {"Tie", "dressup_tie.png", "Ties_Click", &c.TieText, [](MainController* m) { m->Ties_Click(0); }},
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const Slot& s = slots[i];
-        const float x = -420.0f + 210.0f * static_cast<float>(i);
-        Button* b = UiButton(s.name, panel, (std::string("art/salon/") + s.art).c_str(), {x, 64}, {186, 186});
+        const float x = -450.0f + 180.0f * static_cast<float>(i);
+        Button* b = UiButton(s.name, panel, (std::string("art/salon/") + s.art).c_str(), {x, 64}, {166, 166});
         const std::string label = std::string("MainController.") + s.op;
         if (!s.call) {
             b->Bind(label, [self] { self->DressClick(); });
@@ -80,7 +82,7 @@ void BuildDressUpPanel(SalonParts& parts) {
             auto fn = s.call;
             b->Bind(label, 0, [self, fn] { fn(self); });
         }
-        *s.text = flowbuild::UiText((std::string(s.name) + "Text").c_str(), panel, "", {x, -96}, {160, 68}, 44);
+        *s.text = flowbuild::UiText((std::string(s.name) + "Text").c_str(), panel, "", {x, -96}, {150, 68}, 44);
     }
 
     // The green tick takes the dress-up button's place at the top left once the panel opens.
@@ -100,6 +102,8 @@ void BuildDressUpPanel(SalonParts& parts) {
     c.Cap_Prefab = Accessory("Cap");
     c.Glasses_Prefab = Accessory("Glasses");
     c.Clips_Prefab = Accessory("Clip");
+    c.Ties = {HairTies::Picture(TieKind::Tie), HairTies::Picture(TieKind::Bun)};
+    c.Ties_Prefab = Accessory("Tie");
 }
 
 }  // namespace ws::salonscene

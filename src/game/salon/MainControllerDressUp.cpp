@@ -4,6 +4,7 @@
 
 #include "game/achievements/AchievementUpdater.h"
 #include "game/flow/Keys.h"
+#include "game/salon/HairTie.h"
 #include "game/salon/MainController.h"
 #include "game/salon/WorkingDrag.h"
 #include "platform/core/GameObject.h"
@@ -23,10 +24,10 @@ namespace {
 MainController& Controller(MainControllerDressUp& d) { return static_cast<MainController&>(d); }
 
 // 0 on the first press, then round the seven items.
-int NextItem(int index) { return index >= MainControllerDressUp::kItems - 1 ? 0 : index + 1; }
+int NextItem(int index, int items = MainControllerDressUp::kItems) { return index >= items - 1 ? 0 : index + 1; }
 
-void ShowItem(Text* text, int index) {
-    if (text) text->SetText(std::to_string(index + 1) + " / " + std::to_string(MainControllerDressUp::kItems));
+void ShowItem(Text* text, int index, int items = MainControllerDressUp::kItems) {
+    if (text) text->SetText(std::to_string(index + 1) + " / " + std::to_string(items));
 }
 
 template <class T>
@@ -77,12 +78,12 @@ void MainControllerDressUp::DressClick() {
 }
 
 bool MainControllerDressUp::PlaceAccessory(const Prefab& tmpl, const Sprites& items, int& index, Text* text,
-                                           void (MainControllerDressUp::*counter)()) {
+                                           void (MainControllerDressUp::*counter)(), int itemCount) {
     if (ObjCount >= kBudget) return false;
     if (counter) (this->*counter)();
     ++ObjCount;
-    index = NextItem(index);
-    ShowItem(text, index);
+    index = NextItem(index, itemCount);
+    ShowItem(text, index, itemCount);
     ClickSound();
     Controller(*this).Soundfunc();
 
@@ -135,6 +136,18 @@ void MainControllerDressUp::Glasses_Click(int /*i*/) {
 
 void MainControllerDressUp::Clips_Click(int /*i*/) {
     if (!PlaceAccessory(Clips_Prefab, Clips, ClipsCount, ClipsText.get(), nullptr)) Vibration::Vibrate();
+    FinishPulse();
+}
+
+void MainControllerDressUp::Ties_Click(int /*i*/) {
+    const GameObject* before = obb.get();
+    if (!PlaceAccessory(Ties_Prefab, Ties, TieCount, TieText.get(), nullptr, kTieItems)) {
+        Vibration::Vibrate();
+    } else if (GameObject* go = obb.get(); go && go != before) {
+        const TieKind kind = TieCount == 1 ? TieKind::Bun : TieKind::Tie;
+        go->SetName(HairTie::NameOf(kind));
+        go->AddComponent<HairTie>()->kind = kind;
+    }
     FinishPulse();
 }
 

@@ -30,8 +30,9 @@ public:
     Ref<SpriteMeshInstance> DressSp;  // "DressSp", found at scene start
 
     Sprites Caps, Glasses, Clips, Necklace;
+    Sprites Ties;  // the hair tie, then the bun ring
     // One template per placed category; each shows one sprite and carries a box collider.
-    Prefab Cap_Prefab, Glasses_Prefab, Clips_Prefab;
+    Prefab Cap_Prefab, Glasses_Prefab, Clips_Prefab, Ties_Prefab;
     Ref<SpriteRenderer> NeckLaceSp;  // "NeckLaceSp", found at scene start (not in the tutorial)
     Ref<Transform> FaceObj;          // parent and anchor of placed accessories
     Ref<Transform> PlaceObj;         // anchor of "Necklace"-tagged objects
@@ -39,6 +40,8 @@ public:
     // Current item of each category, 0..6; -1 until the first press.
     int DressCount = -1, CapCount = -1, GlassCount = -1, ClipsCount = -1, NecklaceCount = -1;
     Ref<Text> DressText, CapText, GlassText, ClipsText, NecklaceText;
+    int TieCount = -1;  // 0 the hair tie, 1 the bun ring
+    Ref<Text> TieText;
 
     int ObjCount = 0;  // accessory actions in use, given back only by a thrown-away item
     int Dresses_Count = 0, Hats_Count = 0, Glasses_Count = 0;
@@ -50,6 +53,8 @@ public:
     void Glasses_Click(int i);
     void Clips_Click(int i);
     void Necklaces_Click(int i);
+    // A hair tie or a bun ring in turn, placed like a clip and counted in the same budget.
+    void Ties_Click(int i);
 
     // Every fifth press of a category adds its achievement progress.
     void Dressesfunc();
@@ -60,6 +65,7 @@ public:
     Meshes* DressesOf(int character);
 
     static constexpr int kItems = 7;
+    static constexpr int kTieItems = 2;
     static constexpr int kBudget = 20;
     static constexpr float kPlaceMin = 0.1f, kPlaceMax = 2.0f;
     static constexpr int kPlaceTries = 32;
@@ -69,7 +75,7 @@ public:
 private:
     // Places a new accessory of the category under FaceObj; false at the budget.
     bool PlaceAccessory(const Prefab& tmpl, const Sprites& items, int& index, Text* text,
-                        void (MainControllerDressUp::*counter)());
+                        void (MainControllerDressUp::*counter)(), int itemCount = kItems);
     void FinishPulse();
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/salon/HairInit.h"
+#include "game/salon/HairTies.h"
 #include "game/salon/MainController.h"
 #include "game/salon/SalonLinks.h"
 #include "game/salon/WorkingDrag.h"
@@ -38,6 +39,7 @@ void MainController::GoBtn2_Click() {
         std::vector<HairInit*> strands;
         ch->GetComponentsInChildren<HairInit>(strands, true);
         for (HairInit* strand : strands) strand->Save();
+        if (auto* ties = ch->GetComponentInChildren<HairTies>(true)) ties->Save();
     }
     if (ch && charParent) {
         ch->transform()->SetParent(charParent->transform());

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/salon/HairInit.h"
+#include "game/salon/HairTies.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -242,6 +243,7 @@ GameObject* Build(int index, Transform* parent) {
     GameObject* group = GameObject::Create(HairGroupName(i), head);
     group->transform()->SetLocalPosition(HairRestPosition(i));
     group->transform()->SetLocalEulerAngles({0, 0, kHairRestRotationZ});
+    group->AddComponent<HairTies>();
     auto layer = [&](const char* name, float z) {
         GameObject* g = GameObject::Create(name, group->transform());
         g->transform()->SetLocalPosition({0, 0, Depth(z)});

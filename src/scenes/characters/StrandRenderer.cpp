@@ -1,5 +1,9 @@
 #include "scenes/characters/StrandRenderer.h"
 
+#include <algorithm>
+
+#include "game/salon/HairGather.h"
+#include "game/salon/HairTie.h"
 #include "game/salon/HairTip.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawList.h"
@@ -56,6 +60,10 @@ void StrandRenderer::Spine(std::vector<Vec2>& out) const {
 
 void StrandRenderer::Draw(DrawList& list) {
     if (!mesh || color.a <= 0) return;
+    if (const HairGather* g = HairGather::Of(*gameObject())) {
+        DrawGathered(list, *g);
+        return;
+    }
     Spine(g_look.spine);
     if (SpineLength(g_look.spine) < 1e-4f) return;
     g_look.rootHalfWidth = rootHalfWidth;
@@ -70,6 +78,35 @@ void StrandRenderer::Draw(DrawList& list) {
         HairTip::Tint(g_look.spine, color, tip->color, g_vertices.data(), g_vertices.size());
     list.Add(DrawPass::World, sortingOrder, transform()->localToWorld().t.z, nullptr, g_vertices.data(),
              static_cast<uint32_t>(g_vertices.size()), g_indices.data(), static_cast<uint32_t>(g_indices.size()));
+}
+
+void StrandRenderer::DrawPart(DrawList& list, const std::vector<Vec2>& spine, float halfWidth, Color from, Color to,
+                              int order) {
+    if (spine.size() < 2 || SpineLength(spine) < 1e-4f) return;
+    g_look.spine = spine;
+    g_look.rootHalfWidth = halfWidth;
+    g_look.color = from;
+    g_look.shade = shade;
+    g_look.frame = frame();
+    g_vertices.clear();
+    g_indices.clear();
+    BuildStrand(g_look, g_vertices, g_indices);
+    if (g_indices.empty()) return;
+    if (!(from == to)) HairTip::Tint(g_look.spine, from, to, g_vertices.data(), g_vertices.size());
+    list.Add(DrawPass::World, order, transform()->localToWorld().t.z, nullptr, g_vertices.data(),
+             static_cast<uint32_t>(g_vertices.size()), g_indices.data(), static_cast<uint32_t>(g_indices.size()));
+}
+
+void StrandRenderer::DrawGathered(DrawList& list, const HairGather& g) {
+    static std::vector<Vec2> toKnot, rest;  // main thread only
+    GatheredSpine(g.tie->PlanFor(*gameObject(), g), toKnot, rest);
+    const float a = SpineLength(toKnot), b = SpineLength(rest);
+    const HairTip* tip = HairTip::Of(*gameObject());
+    const Color end = tip ? tip->color : color;
+    const Color mid = Color::Lerp(color, end, a + b > 0 ? a / (a + b) : 1);
+    DrawPart(list, toKnot, rootHalfWidth, color, mid, sortingOrder);
+    // What hangs from the tie or coils round the ring lies over the loose hair.
+    DrawPart(list, rest, rootHalfWidth, mid, end, std::max(sortingOrder, HairTie::kHeldOrder));
 }
 
 }  // namespace ws::characters

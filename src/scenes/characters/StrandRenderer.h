@@ -4,6 +4,10 @@
 #include "platform/render/SpriteMesh.h"
 #include "scenes/characters/StrandGeometry.h"
 
+namespace ws {
+class HairGather;
+}
+
 namespace ws::characters {
 
 // Draws a strand along its hanging bones instead of skinning its mesh: the mesh only says which
@@ -22,6 +26,9 @@ public:
     StrandFrame frame() const;
 
 private:
+    // A strand held by a tie: to the tie, then its ponytail or bun part.
+    void DrawGathered(DrawList& list, const HairGather& g);
+    void DrawPart(DrawList& list, const std::vector<Vec2>& spine, float halfWidth, Color from, Color to, int order);
     mutable const SpriteMesh* parsedMesh_ = nullptr;
     mutable StrandFrame parsed_;
 };
