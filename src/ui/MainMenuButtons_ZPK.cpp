@@ -8,6 +8,7 @@
 #include "services/ads/FailureGuard.h"
 #include "ui/MainObjLinks.h"
 #include "ui/ParentalGate.h"
+#include "ui/ParentsCorner.h"
 
 namespace ws {
 
@@ -15,6 +16,8 @@ void MainMenuButtons_ZPK::Update() {
     if (!Input::GetBackKeyDown()) return;
     // An open grown-ups' check takes the key for itself.
     if (ParentalGate::CloseShown()) return;
+    // So does the parents' panel: the key closes it rather than asking to leave.
+    if (ParentsCorner::CloseShown()) return;
     BackKey();
 }
 

@@ -1,7 +1,10 @@
 #include "ui/ParentsCorner.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +16,17 @@ namespace ws {
 
 void ParentsCorner::Start() {
     if (GameObject* p = Panel.get()) p->SetActive(false);
+}
+
+bool ParentsCorner::CloseShown() {
+    std::vector<ParentsCorner*> corners;
+    GameObject::FindObjectsOfType(corners);
+    for (ParentsCorner* c : corners)
+        if (GameObject* p = c->Panel.get(); p && p->activeInHierarchy()) {
+            c->Close_Click();
+            return true;
+        }
+    return false;
 }
 
 void ParentsCorner::ParentsClick() {
@@ -70,8 +84,14 @@ void ParentsCorner::Refresh() {
     show(CalmImg.get(), s_.calm);
     show(VibrationImg.get(), s_.vibration);
     show(BigImg.get(), s_.bigTargets);
-    if (Image* f = SoundFill.get()) f->fillAmount = s_.sound;
-    if (Image* f = MusicFill.get()) f->fillAmount = s_.music;
+    // The menu's sound switch is above both levels: while it mutes everything the tracks show
+    // their levels faded, kept for when it is switched on again.
+    const bool muted = AudioListener::volume() == 0;
+    for (auto [fill, level] : {std::pair{SoundFill.get(), s_.sound}, std::pair{MusicFill.get(), s_.music}}) {
+        if (!fill) continue;
+        fill->fillAmount = level;
+        fill->color.a = muted ? kMutedAlpha : 1;
+    }
 }
 
 // Where along the track the finger is, 0 at its left end to 1 at its right, in steps of a tenth

@@ -36,6 +36,10 @@ public:
 
     const ParentSettings& settings() const { return s_; }
 
+    // The back key's first stop on the menu: closes the open panel (true) as its cross would.
+    static bool CloseShown();
+    static constexpr float kMutedAlpha = 0.35f;  // the levels' fill while the menu's switch mutes
+
 private:
     void Changed();
     void Refresh();

@@ -2,7 +2,7 @@
 # the same folder; each feature's own file checks its dumps and stored keys.
 if(TARGET salon)
   set(WS_FEATURES_E2E ${CMAKE_CURRENT_LIST_DIR}/features)
-  foreach(ws_feature undo dyes calm)
+  foreach(ws_feature undo dyes calm ties)
     add_test(NAME e2e.features.${ws_feature}
       COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DASSETS=${CMAKE_BINARY_DIR}/assets
         -DWORK=${CMAKE_BINARY_DIR}/e2e-work/features_${ws_feature}

@@ -117,7 +117,10 @@ int HairTie::Gather(Transform* hair) {
 void HairTie::LetGo() {
     for (const Ref<GameObject>& s : strands_)
         if (GameObject* go = s.get())
-            if (HairGather* g = go->GetComponent<HairGather>(); g && g->tie.get() == this) g->tie = nullptr;
+            if (HairGather* g = go->GetComponent<HairGather>(); g && g->tie.get() == this) {
+                g->tie = nullptr;
+                GameObject::Destroy(g);
+            }
     strands_.clear();
     DropTail();
 }

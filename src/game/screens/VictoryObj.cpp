@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Text.h"
+#include "ui/ParentSettings.h"
 #include "ui/SoundManagerObj.h"
 
 namespace ws {
@@ -26,9 +27,12 @@ void VictoryObj::Start() {
 }
 
 Task VictoryObj::Judge(int& counter, Text* board, Animator* judge) {
+    // Calm mode keeps the wait but not the flashing: the board holds still until the mark lands.
+    const bool calm = ParentSettings::Current().calm;
+    if (calm && board) board->SetText(kCalmBoard);
     while (counter != kFlickers) {
         co_await WaitSeconds(kFlickerStep);
-        if (board) board->SetText(std::to_string(Random::Range(0, 11)));
+        if (board && !calm) board->SetText(std::to_string(Random::Range(0, 11)));
         ++counter;
     }
     counter = Random::Range(kLowestMark, kHighestMark + 1);

@@ -31,6 +31,7 @@ public:
 
     static constexpr int kFlickers = 30;
     static constexpr float kFlickerStep = 0.1f;
+    static constexpr const char* kCalmBoard = "?";  // what a board shows in calm mode until its mark
     static constexpr int kLowestMark = 4;
     static constexpr int kHighestMark = 10;
     // A mark above this makes the judge happy.

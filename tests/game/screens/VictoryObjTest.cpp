@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
+#include "ui/ParentSettings.h"
 #include "ScreensWorld.h"
 
 using namespace ws;
@@ -48,6 +49,25 @@ TEST(Verdict, BoardsFlickerThenSettleAndTheJudgesReact) {
         }
     }
     EXPECT_TRUE(flickers.count(0) && flickers.count(10)) << "the flicker spans 0 to 10";
+}
+
+TEST(Verdict, CalmModeHoldsTheBoardsStillUntilTheMarksLand) {
+    test::ScreensWorld w;
+    Prefs::SetInt(ParentSettings::kCalmKey, 1);
+    ParentSettings::Load().Apply();
+    w.flow->Load("3.WorkingScene");
+    w.flow->FinishSalon();
+    VictoryObj* v = Verdict();
+    ASSERT_NE(v, nullptr);
+    for (int i = 0; i + 1 < VictoryObj::kFlickers; ++i) {  // the last step lands the marks
+        w.Seconds(0.1f);
+        EXPECT_EQ(v->RightBoard->text(), VictoryObj::kCalmBoard) << "step " << i;
+        EXPECT_EQ(v->LeftBoard->text(), VictoryObj::kCalmBoard) << "step " << i;
+    }
+    w.Seconds(0.2f);
+    EXPECT_EQ(v->RightBoard->text(), std::to_string(v->c1));
+    EXPECT_EQ(v->LeftBoard->text(), std::to_string(v->c2));
+    ParentSettings{}.Apply();  // the next tests start uncalm
 }
 
 TEST(Verdict, TotalThenGoButtonComeInLast) {
