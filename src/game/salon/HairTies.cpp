@@ -1,13 +1,13 @@
 #include "game/salon/HairTies.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "game/salon/HairTie.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,10 +22,11 @@ constexpr const char* kTutorial = "3.TutorialWorkingScene";
 constexpr int kOrder = 45;  // the accessories' order
 
 bool Number(std::string_view s, float& out) {
-    if (s.empty() || s.size() > 16) return false;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out) &&
-           std::fabs(out) <= HairTies::kMaxOffset;
+    double v = 0;
+    if (s.empty() || s.size() > 16 || !ParseDouble(s, v) || !std::isfinite(v) || std::fabs(v) > HairTies::kMaxOffset)
+        return false;
+    out = static_cast<float>(v);
+    return true;
 }
 
 bool Entry(std::string_view e, HairTies::Saved& out) {
