@@ -9,6 +9,8 @@
 
 #include "AllocCounter.h"
 #include "platform/core/Engine.h"
+#include "game/salon/HairGather.h"
+#include "game/salon/HairTie.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SpringManager.h"
@@ -155,6 +157,53 @@ void BM_StrandRibbons(benchmark::State& state) {
     SetStyle(0);
 }
 BENCHMARK(BM_StrandRibbons)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Every strand held by one tie (0: a ponytail along its swinging chain) or bun ring (1: coiled
+// round it): two ribbons a strand, the second along the chain or the coil.
+void BM_StrandRibbonsTied(benchmark::State& state) {
+    Hair& h = TheHair();
+    Transform* face = nullptr;
+    for (GameObject* s : characters::Strands(h.character))
+        if (Transform* head = s->transform()->parent()->parent()->parent()) {
+            for (Transform* c : head->children())
+                if (c->gameObject()->name() == "FaceObj") face = c;
+            break;
+        }
+    if (!face) {
+        state.SkipWithError("no face");
+        return;
+    }
+    GameObject* go = GameObject::Create("HairTie", face);
+    go->transform()->SetLocalPosition({1.5f, 0, 0});
+    auto* tie = go->AddComponent<HairTie>();
+    tie->kind = state.range(0) == 1 ? TieKind::Bun : TieKind::Tie;
+    tie->Gather(tie->Hair());
+    std::vector<HairGather*> held;
+    const int n = h.strands();
+    for (int i = 0; i < n; ++i) {
+        GameObject* s = h.ribbons[static_cast<size_t>(i)]->gameObject();
+        HairGather* g = s->GetComponent<HairGather>();
+        if (!g) g = s->AddComponent<HairGather>();
+        g->tie = tie;
+        g->slot = i;
+        g->count = n;
+        held.push_back(g);
+    }
+    DrawList list;
+    size_t triangles = 0;
+    for (auto _ : state) {
+        list.Clear();
+        for (auto* r : h.ribbons) r->Draw(list);
+        triangles = list.indices().size() / 3;
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+    PerStrand(state, n);
+    for (HairGather* g : held) g->tie = nullptr;
+    GameObject::Destroy(go);
+    h.engine.Step();
+}
+BENCHMARK(BM_StrandRibbonsTied)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // Baseline: each strand as one flat quad from its root to its tip, its root width wide.
 void BM_StrandQuads(benchmark::State& state) {

@@ -130,9 +130,9 @@ void HairTie::BuildTail(float length) {
     GameObject* tail = GameObject::Create("Ponytail", transform());
     tail_ = tail;
     auto* springs = tail->AddComponent<SpringManager>();
-    springs->stiffness = 28;
-    springs->damping = 0.06f;
-    springs->maxAngle = 55;
+    springs->stiffness = 36;
+    springs->damping = 0.1f;
+    springs->maxAngle = 22;
     const float step = length / kTailBones;
     Transform* up = tail->transform();
     for (int b = 0; b < kTailBones; ++b) {

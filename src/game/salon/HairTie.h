@@ -27,7 +27,7 @@ public:
     static constexpr float kFan = 0.9f;
     static constexpr float kMinTail = 0.4f;
     // The ponytail's sway: a gentle push to and fro (world units per second squared).
-    static constexpr float kSway = 4.0f, kSwayPeriod = 1.6f;
+    static constexpr float kSway = 8.0f, kSwayPeriod = 1.6f;
     static constexpr int kTailBones = 4;
     // Drawing order of what hangs from the tie or coils round the ring: above all loose hair,
     // under the accessories.

@@ -64,26 +64,28 @@ void StrandRenderer::Draw(DrawList& list) {
         DrawGathered(list, *g);
         return;
     }
-    Spine(g_look.spine);
-    if (SpineLength(g_look.spine) < 1e-4f) return;
-    g_look.rootHalfWidth = rootHalfWidth;
-    g_look.color = color;
-    g_look.shade = shade;
-    g_look.frame = frame();
-    g_vertices.clear();
-    g_indices.clear();
-    BuildStrand(g_look, g_vertices, g_indices);
-    if (g_indices.empty()) return;
-    if (const HairTip* tip = HairTip::Of(*gameObject()))
-        HairTip::Tint(g_look.spine, color, tip->color, g_vertices.data(), g_vertices.size());
-    list.Add(DrawPass::World, sortingOrder, transform()->localToWorld().t.z, nullptr, g_vertices.data(),
-             static_cast<uint32_t>(g_vertices.size()), g_indices.data(), static_cast<uint32_t>(g_indices.size()));
+    static std::vector<Vec2> spine;  // main thread only
+    Spine(spine);
+    const HairTip* tip = HairTip::Of(*gameObject());
+    DrawPart(list, spine, rootHalfWidth, color, tip ? tip->color : color, sortingOrder);
+}
+
+float StrandRenderer::Unit() const {
+    const Transform* p = transform()->parent();
+    const float u = p ? p->localToWorld().ApplyVector({1, 0, 0}).xy().Length() : 1;
+    return u > 1e-6f ? u : 1;
 }
 
 void StrandRenderer::DrawPart(DrawList& list, const std::vector<Vec2>& spine, float halfWidth, Color from, Color to,
                               int order) {
-    if (spine.size() < 2 || SpineLength(spine) < 1e-4f) return;
-    g_look.spine = spine;
+    if (spine.size() < 2) return;
+    // Widths, outlines and soft edges are in the hair's own units: a character shown at another
+    // scale (the photo screen lays it out in canvas units) is built at its own size and scaled.
+    const float unit = Unit();
+    const Vec2 root = spine.front();
+    g_look.spine.clear();
+    for (Vec2 p : spine) g_look.spine.push_back(root + (p - root) / unit);
+    if (SpineLength(g_look.spine) < 1e-4f) return;
     g_look.rootHalfWidth = halfWidth;
     g_look.color = from;
     g_look.shade = shade;
@@ -93,6 +95,8 @@ void StrandRenderer::DrawPart(DrawList& list, const std::vector<Vec2>& spine, fl
     BuildStrand(g_look, g_vertices, g_indices);
     if (g_indices.empty()) return;
     if (!(from == to)) HairTip::Tint(g_look.spine, from, to, g_vertices.data(), g_vertices.size());
+    if (unit != 1)
+        for (DrawVertex& v : g_vertices) v.pos = root + (v.pos - root) * unit;
     list.Add(DrawPass::World, order, transform()->localToWorld().t.z, nullptr, g_vertices.data(),
              static_cast<uint32_t>(g_vertices.size()), g_indices.data(), static_cast<uint32_t>(g_indices.size()));
 }

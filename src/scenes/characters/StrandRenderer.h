@@ -28,6 +28,7 @@ public:
 private:
     // A strand held by a tie: to the tie, then its ponytail or bun part.
     void DrawGathered(DrawList& list, const HairGather& g);
+    float Unit() const;  // world units per unit of the strand's parent
     void DrawPart(DrawList& list, const std::vector<Vec2>& spine, float halfWidth, Color from, Color to, int order);
     mutable const SpriteMesh* parsedMesh_ = nullptr;
     mutable StrandFrame parsed_;
