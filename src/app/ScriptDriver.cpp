@@ -1,6 +1,10 @@
 #include "app/ScriptDriver.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "app/SceneDump.h"
@@ -34,13 +38,29 @@ int ScriptDriver::Run() {
             Log::Error(message_);
             return kFailed;
         }
-        if (!Execute(c)) {
+        if (!Execute(c) || !ShotsWritten(false)) {
             Log::Error(message_);
             return kFailed;
         }
         if (c.op == Op::Quit) break;
     }
+    if (!ShotsWritten(true)) {
+        Log::Error(message_);
+        return kFailed;
+    }
     return kOk;
+}
+
+ScriptDriver::~ScriptDriver() = default;
+
+bool ScriptDriver::ShotsWritten(bool wait) {
+    if (!shots_) return true;
+    if (wait) shots_->Finish();
+    std::string why;
+    const int line = shots_->failedLine(&why);
+    if (line == 0) return true;
+    message_ = script_.file + ":" + std::to_string(line) + ": " + why;
+    return false;
 }
 
 bool ScriptDriver::Fail(const ScriptCommand& c, const std::string& why) {
@@ -232,9 +252,14 @@ bool ScriptDriver::Shot(const ScriptCommand& c) {
     if (!pixels) return Fail(c, "no frame was drawn for the shot");
     const std::string path = OutPath(c.text);
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string error;
-    if (!Files::Write(path, pixels->EncodeToPNG(), &error)) return Fail(c, "cannot write " + path + ": " + error);
+    const auto folder = std::filesystem::path(path).parent_path();
+    std::filesystem::create_directories(folder, ec);
+    // A folder that cannot take the file fails here, at the shot's own line; the encoding and
+    // writing go on beside the game.
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
+        return Fail(c, "cannot write " + path + ": " + std::strerror(errno));
+    if (!shots_) shots_ = std::make_unique<ShotWriter>();
+    shots_->Add(c.line, path, std::move(pixels));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/Script.h"
+#include "app/ShotWriter.h"
 #include "platform/core/Math.h"
 
 namespace ws {
@@ -28,6 +30,7 @@ public:
     static constexpr int kFailed = 3;
 
     ScriptDriver(Script script, Config config);
+    ~ScriptDriver();
     // Runs every command; returns kOk at the end (or a quit) and kFailed with message() set to
     // "file:line: why" when a check failed or a target was not found.
     int Run();
@@ -44,11 +47,13 @@ private:
     bool Shot(const ScriptCommand& c);
     bool Dump(const ScriptCommand& c);
     std::string OutPath(const std::string& file) const;
+    bool ShotsWritten(bool wait);  // false once a shot could not be written, message_ holds why
 
     Script script_;
     Config config_;
     Vec2 pointer_;
     std::string message_;
+    std::unique_ptr<ShotWriter> shots_;
 };
 
 }  // namespace ws

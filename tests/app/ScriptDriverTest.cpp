@@ -15,6 +15,8 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -72,6 +74,7 @@ protected:
         c.engine = &world_.engine();
         c.input = &input_;
         c.outDir = out_;
+        c.renderer = renderer_;
         ScriptDriver d(std::move(s), c);
         int rc = d.Run();
         if (message) *message = d.message();
@@ -87,6 +90,7 @@ protected:
     GameObject* hidden_ = nullptr;
     GameObject* shown_ = nullptr;
     std::vector<int> hits_;
+    Renderer* renderer_ = nullptr;
     Vec2 lastPointer_;
     std::string out_ = test::FreshDir("driver-out");
 };
@@ -199,6 +203,30 @@ TEST_F(DriverFixture, FailedChecksStopAtTheirLineWithStatus3) {
         EXPECT_EQ(message.rfind("t.script:2: ", 0), 0u) << message;
         EXPECT_NE(message.find(c.mentions), std::string::npos) << c.check << " -> " << message;
     }
+}
+
+// Shots are encoded and written beside the game, yet every one is on disk when the run ends; a
+// folder that cannot take one still fails at its line.
+TEST_F(DriverFixture, ShotsAreAllWrittenByTheEndAndAnUnwritableFolderFailsAtItsLine) {
+    RendererConfig rc;
+    rc.width = 54;
+    rc.height = 96;
+    Renderer r(rc);
+    world_.engine().AddSystem(&r);
+    renderer_ = &r;
+    EXPECT_EQ(Play("shot a.png\nframes 2\nshot deeper/b.png\nshot a2.png\n"), ScriptDriver::kOk);
+    for (const char* name : {"a.png", "deeper/b.png", "a2.png"}) {
+        auto shot = Texture::Load(out_ + "/" + name);
+        ASSERT_TRUE(shot) << name;
+        EXPECT_EQ(shot->width(), 54);
+        EXPECT_EQ(shot->height(), 96);
+    }
+    std::ofstream(out_ + "/blocker") << "a file where a folder would be";
+    std::string message;
+    EXPECT_EQ(Play("frames 1\nshot blocker/c.png\nframes 1\n", &message), ScriptDriver::kFailed);
+    EXPECT_EQ(message.rfind("t.script:2: cannot write", 0), 0u) << message;
+    world_.engine().RemoveSystem(&r);
+    renderer_ = nullptr;
 }
 
 TEST_F(DriverFixture, OpenLoadsARegisteredSceneOnTheNextFrame) {

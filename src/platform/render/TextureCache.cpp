@@ -75,13 +75,18 @@ void Run(Job& job) {
 // files and headers.
 class DecodePool {
 public:
+    // At the program's end nobody waits for the pictures still queued: they are left clear
+    // rather than decoded, so quitting right after a scene change does not decode it first.
     ~DecodePool() {
+        std::deque<Job> dropped;
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
+            dropped.swap(jobs_);
         }
         wake_.notify_all();
         for (auto& t : threads_) t.join();
+        for (Job& job : dropped) job.texture->Fill({});
     }
     void Push(Job job) {
         {
