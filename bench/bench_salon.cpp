@@ -1,6 +1,7 @@
 // The busiest salon frame: scissors swept across every strand of the largest real hair group,
 // 200 live foams, every particle system playing. Logic only, then drawn headless at 540 x 960; each
-// against the same frame with the hair switched off, which gives the cost per strand.
+// against the same frame with the hair switched off, which gives the cost per strand. Drawn frames
+// at 540 x 960 and 1080 x 1920 on the raster's thread pool, each against one thread drawing alone.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -37,7 +38,7 @@ namespace ws {
 namespace {
 
 struct Salon {
-    explicit Salon(bool draw, bool hair, int width = 540, int height = 960) {
+    explicit Salon(bool draw, bool hair, int width = 540, int height = 960, int threads = 0) {
         TextureCache::SetRoot(WS_BUILD_DIR "/assets");
         Assets::SetRoot(WS_BUILD_DIR "/assets");
         prefs.OpenInMemory();
@@ -51,6 +52,7 @@ struct Salon {
             RendererConfig rc;
             rc.width = width;
             rc.height = height;
+            rc.rasterThreads = threads;
             renderer = std::make_unique<Renderer>(rc);
             engine->AddSystem(renderer.get());
         } else {
@@ -130,8 +132,8 @@ struct Salon {
     std::vector<Transform*> strandTransforms;
 };
 
-void Run(benchmark::State& state, bool draw, bool hair) {
-    Salon s(draw, hair);
+void Run(benchmark::State& state, bool draw, bool hair, int width = 540, int threads = 0) {
+    Salon s(draw, hair, width, width * 16 / 9, threads);
     for (auto _ : state) s.Frame();
     const long allocs = bench::CountAllocs([&] {
         for (int i = 0; i < 60; ++i) s.Frame();
@@ -140,12 +142,22 @@ void Run(benchmark::State& state, bool draw, bool hair) {
     state.counters["character"] = s.character;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / 60.0;
     state.counters["foams"] = static_cast<double>(MainController::instance->AllFoams.size());
+    if (s.renderer) {
+        const auto& st = s.renderer->stats();
+        state.counters["triangles"] = static_cast<double>(st.triangles);
+        state.counters["collect_ms"] = st.collectMs;
+        state.counters["sort_ms"] = st.sortMs;
+        state.counters["raster_ms"] = st.rasterMs;
+        state.counters["overdraw"] = static_cast<double>(st.pixels) / (width * (width * 16.0 / 9));
+    }
 }
 
 void BM_SalonLogic(benchmark::State& st) { Run(st, false, true); }
 void BM_SalonLogic_NoHair(benchmark::State& st) { Run(st, false, false); }
 void BM_SalonDrawn(benchmark::State& st) { Run(st, true, true); }
 void BM_SalonDrawn_NoHair(benchmark::State& st) { Run(st, true, false); }
+void BM_SalonDrawnAt(benchmark::State& st) { Run(st, true, true, static_cast<int>(st.range(0))); }
+void BM_SalonDrawnAt_OneThread(benchmark::State& st) { Run(st, true, true, static_cast<int>(st.range(0)), 1); }
 
 // A shot of the busiest salon frame: its pixels read and encoded as PNG, against the same pixels
 // through SDL_image's encoder (the one shots used before) into a memory buffer.
@@ -182,6 +194,8 @@ BENCHMARK(BM_SalonLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportA
 BENCHMARK(BM_SalonLogic_NoHair)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SalonDrawn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SalonDrawn_NoHair)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonDrawnAt)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonDrawnAt_OneThread)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace ws

@@ -136,51 +136,22 @@ void Renderer::ToPixels() {
     }
 }
 
-// Overlay clip (x, y, w, h from the bottom-left) to a rectangle from the viewport's top-left.
 SoftRaster::Rect Renderer::ClipToViewport(const float* clip, int viewportHeight) {
-    return SoftRaster::Rect{static_cast<int>(std::lround(clip[0])),
-                    viewportHeight - static_cast<int>(std::lround(clip[1] + clip[3])),
-                    static_cast<int>(std::lround(clip[2])), static_cast<int>(std::lround(clip[3]))};
+    return SoftFrame::ClipRect(clip, viewportHeight);
 }
 
 void Renderer::RasterSoft(void* pixels, int width, int height, int pitch) {
     const Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color::Black();
-    soft_.SetTarget(pixels, width, height, pitch);
-    soft_.ResetCounts();
-    if (vw_ != outW_ || vh_ != outH_) soft_.Fill({0, 0, outW_, outH_}, 0, 0, 0);
-    soft_.Fill({vx_, vy_, vw_, vh_}, bg.R8(), bg.G8(), bg.B8());
-    soft_.SetViewport({vx_, vy_, vw_, vh_});
     if (!cam && !warnedNoCamera_) {
         warnedNoCamera_ = true;
         Log::Warning("Renderer: no camera, the world is not drawn");
     }
-    const auto& verts = list_.vertices();
-    const auto& idx = list_.indices();
-    size_t drawn = 0, triangles = 0;
-    bool clipOn = false;
-    const float* clip = nullptr;
-    for (const auto& it : list_.items()) {
-        if (it.pass == DrawPass::World && !cam) continue;
-        if (it.hasClip) {
-            if (!clipOn || !std::equal(it.clip, it.clip + 4, clip)) {
-                const SoftRaster::Rect sr = ClipToViewport(it.clip, vh_);
-                soft_.SetClip(&sr);
-                clipOn = true;
-                clip = it.clip;
-            }
-        } else if (clipOn) {
-            soft_.SetClip(nullptr);
-            clipOn = false;
-        }
-        soft_.Draw(it.texture, verts.data() + it.firstVertex, it.vertexCount, idx.data() + it.firstIndex,
-                   it.indexCount);
-        ++drawn;
-        triangles += it.indexCount / 3;
-    }
-    stats_.batches = drawn;
-    stats_.triangles = triangles;
-    stats_.pixels = soft_.pixelsCovered();
+    soft_.Draw({pixels, width, height, pitch}, {{vx_, vy_, vw_, vh_}, bg.R8(), bg.G8(), bg.B8(), cam != nullptr},
+               list_);
+    stats_.batches = soft_.counts().items;
+    stats_.triangles = soft_.counts().triangles;
+    stats_.pixels = soft_.counts().pixels;
 }
 
 }  // namespace ws

@@ -6,7 +6,7 @@
 
 #include "platform/core/System.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/SoftRaster.h"
+#include "platform/render/SoftFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -21,6 +21,8 @@ struct RendererConfig {
     bool headless = true;  // SDL's dummy video driver and the software renderer, no window
     // Headless frames are drawn by SoftRaster; false leaves them to SDL's software renderer.
     bool ownRaster = true;
+    // Threads drawing a headless frame: 1 the calling thread alone, 0 as many as suit the machine.
+    int rasterThreads = 0;
     int width = 540;
     int height = 960;
     std::string title = "Whisker Salon";
@@ -103,7 +105,7 @@ private:
     SDL_Surface* target_ = nullptr;  // headless
     std::vector<uint8_t> frame_;     // the page's canvas pixels, RGBA (web)
     DrawList list_;
-    SoftRaster soft_;
+    SoftFrame soft_{config_.rasterThreads};  // config_ is made first
     std::vector<DrawVertex> batchVertices_;  // scratch, reused every frame
     std::vector<int> batchIndices_;
     std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_, readersScratch_;

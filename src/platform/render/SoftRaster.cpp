@@ -228,6 +228,12 @@ void SoftRaster::SetClip(const Rect* r) {
     UpdateBounds();
 }
 
+void SoftRaster::SetRows(int y0, int y1) {
+    rowLo_ = y0;
+    rowHi_ = y1;
+    UpdateBounds();
+}
+
 void SoftRaster::UpdateBounds() {
     bx0_ = std::max(0, viewport_.x);
     by0_ = std::max(0, viewport_.y);
@@ -239,6 +245,8 @@ void SoftRaster::UpdateBounds() {
         bx1_ = std::min(bx1_, viewport_.x + clip_.x + clip_.w);
         by1_ = std::min(by1_, viewport_.y + clip_.y + clip_.h);
     }
+    ry0_ = std::max(by0_, rowLo_);
+    ry1_ = std::min(by1_, rowHi_);
 }
 
 void SoftRaster::Fill(Rect r, uint8_t red, uint8_t green, uint8_t blue) {
@@ -254,7 +262,7 @@ void SoftRaster::Fill(Rect r, uint8_t red, uint8_t green, uint8_t blue) {
 
 void SoftRaster::Draw(const Texture* texture, const DrawVertex* v, size_t vertexCount, const int* idx,
                       size_t indexCount) {
-    if (!pixels_ || !v || !idx || bx0_ >= bx1_ || by0_ >= by1_) return;
+    if (!pixels_ || !v || !idx || bx0_ >= bx1_ || ry0_ >= ry1_) return;
     Source src;
     if (texture) {
         src.width = texture->width();
@@ -348,8 +356,8 @@ void SoftRaster::DrawRect(const Source& src, const DrawVertex* corner[4]) {
     const int64_t Y0 = Snap(t.pos.y, viewport_.y), Y1 = Snap(b.pos.y, viewport_.y);
     const int x0 = static_cast<int>(std::max<int64_t>(bx0_, CeilDiv(X0 - kHalf, kOne)));
     const int x1 = static_cast<int>(std::min<int64_t>(bx1_, CeilDiv(X1 - kHalf, kOne)));
-    const int y0 = static_cast<int>(std::max<int64_t>(by0_, CeilDiv(Y0 - kHalf, kOne)));
-    const int y1 = static_cast<int>(std::min<int64_t>(by1_, CeilDiv(Y1 - kHalf, kOne)));
+    const int y0 = static_cast<int>(std::max<int64_t>(ry0_, CeilDiv(Y0 - kHalf, kOne)));
+    const int y1 = static_cast<int>(std::min<int64_t>(ry1_, CeilDiv(Y1 - kHalf, kOne)));
     if (x0 >= x1 || y0 >= y1) return;
     const uint32_t tint = VertexArgb(p);
     const int n = x1 - x0;
@@ -389,6 +397,10 @@ void SoftRaster::DrawRect(const Source& src, const DrawVertex* corner[4]) {
 }
 
 void SoftRaster::DrawTriangle(const Source& src, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    // Outside the rows by more than a pixel: nothing to do (NaN falls through to the check below).
+    const float top = static_cast<float>(ry0_ - viewport_.y - 2), bottom = static_cast<float>(ry1_ - viewport_.y + 2);
+    if ((a.pos.y < top && b.pos.y < top && c.pos.y < top) || (a.pos.y > bottom && b.pos.y > bottom && c.pos.y > bottom))
+        return;
     const DrawVertex* v[3] = {&a, &b, &c};
     for (const DrawVertex* p : v)
         if (!std::isfinite(p->pos.x) || !std::isfinite(p->pos.y)) return;
@@ -410,15 +422,18 @@ void SoftRaster::DrawTriangle(const Source& src, const DrawVertex& a, const Draw
     const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
     const int px0 = static_cast<int>(std::max<int64_t>(bx0_, CeilDiv(minX - kHalf, kOne)));
     const int px1 = static_cast<int>(std::min<int64_t>(bx1_, FloorDiv(maxX - kHalf, kOne) + 1));
-    const int py0 = static_cast<int>(std::max<int64_t>(by0_, CeilDiv(minY - kHalf, kOne)));
-    const int py1 = static_cast<int>(std::min<int64_t>(by1_, FloorDiv(maxY - kHalf, kOne) + 1));
+    // Set-up happens at the first row the whole target would draw (pyTop) and steps to the first
+    // row of the band, so a band's pixels do not depend on where it starts.
+    const int pyTop = static_cast<int>(std::max<int64_t>(by0_, CeilDiv(minY - kHalf, kOne)));
+    const int py0 = std::max(pyTop, ry0_);
+    const int py1 = static_cast<int>(std::min<int64_t>(ry1_, FloorDiv(maxY - kHalf, kOne) + 1));
     if (px0 >= px1 || py0 >= py1) return;
     ++triangles_;
 
     // Edge k runs from vertex k to k+1; inside is where all three are >= 0. A centre exactly on
     // an edge belongs to the triangle only for left and top edges.
     int64_t e[3], stepX[3], stepY[3];
-    const int64_t cx0 = int64_t{px0} * kOne + kHalf, cy0 = int64_t{py0} * kOne + kHalf;
+    const int64_t cx0 = int64_t{px0} * kOne + kHalf, cy0 = int64_t{pyTop} * kOne + kHalf;
     for (int k = 0; k < 3; ++k) {
         const int j = (k + 1) % 3;
         const int64_t A = -(Y[j] - Y[k]), B = X[j] - X[k];
@@ -447,7 +462,7 @@ void SoftRaster::DrawTriangle(const Source& src, const DrawVertex& a, const Draw
     Fixed16* attr[6] = {&s.u, &s.v, &s.c[0], &s.c[1], &s.c[2], &s.c[3]};
     int64_t rowAt[6], rowStep[6];
     const int first = src.texels ? 0 : 2, last = varying ? 6 : 2;
-    const double cx0d = px0 + 0.5, cy0d = py0 + 0.5;
+    const double cx0d = px0 + 0.5, cy0d = pyTop + 0.5;
     for (int k = first; k < last; ++k) {
         double a[3];
         for (int i = 0; i < 3; ++i) {
@@ -472,6 +487,10 @@ void SoftRaster::DrawTriangle(const Source& src, const DrawVertex& a, const Draw
         else textured = TexturedFor<Tint::Constant>(src.bpp);
     }
 
+    if (const int64_t skip = py0 - pyTop) {
+        for (int k = 0; k < 3; ++k) e[k] += skip * stepY[k];
+        for (int k = first; k < last; ++k) rowAt[k] += skip * rowStep[k];
+    }
     for (int py = py0; py < py1; ++py) {
         // The row's inside pixels, solved from each edge rather than walked to: a thin sliver
         // across a wide box costs no more than a square one. The same inequalities, so the same

@@ -26,6 +26,9 @@ public:
     void SetViewport(Rect r);
     // Further limits drawing to r (viewport coordinates), or lifts the limit (null).
     void SetClip(const Rect* r);
+    // Draws only target rows [y0, y1), and every pixel there exactly as a whole-target draw
+    // would: bands drawn apart make the same frame.
+    void SetRows(int y0, int y1);
 
     // Opaque fill, target coordinates, ignoring viewport and clip.
     void Fill(Rect r, uint8_t red, uint8_t green, uint8_t blue);
@@ -56,8 +59,9 @@ private:
     Rect viewport_;
     Rect clip_;
     bool clipOn_ = false;
-    // Effective drawing bounds in target pixels: [x0, x1) x [y0, y1).
+    // Effective drawing bounds in target pixels: [x0, x1) x [y0, y1); ry0_, ry1_ add the rows.
     int bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
+    int rowLo_ = 0, rowHi_ = 1 << 30, ry0_ = 0, ry1_ = 0;
     std::vector<int> texelColumns_;  // rectangle fills: texel column of each target column, reused
     size_t rects_ = 0, triangles_ = 0, pixelsCovered_ = 0;
 };

@@ -1,0 +1,84 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/SoftRaster.h"
+
+namespace ws {
+
+// A whole headless frame: the sorted draw list rasterised into a 32-bit target, its rows split
+// into bands that a small fixed pool of threads draws at once (the calling thread takes bands
+// too). Every band draws every item in list order, so the bytes are those of one thread drawing
+// the whole target. A steady frame makes no thread and allocates nothing.
+class SoftFrame {
+public:
+    struct Target {
+        void* pixels = nullptr;
+        int width = 0, height = 0, pitch = 0;  // pitch in bytes
+    };
+    struct View {
+        SoftRaster::Rect viewport;          // in the target; the rest is letterbox, drawn black
+        uint8_t r = 0, g = 0, b = 0;        // background
+        bool world = true;                  // false skips the world pass (no camera)
+    };
+    struct Counts {
+        size_t items = 0, triangles = 0, pixels = 0;
+    };
+
+    // threads: 1 draws on the calling thread alone, 0 picks a count from the machine.
+    explicit SoftFrame(int threads = 0);
+    ~SoftFrame();
+    SoftFrame(const SoftFrame&) = delete;
+    SoftFrame& operator=(const SoftFrame&) = delete;
+
+    // Positions in the list are viewport pixels, y down (as the renderer leaves them).
+    void Draw(const Target& target, const View& view, const DrawList& list);
+    const Counts& counts() const { return counts_; }
+    int threads() const { return threads_; }
+
+    // An overlay clip (x, y, w, h from the bottom-left) as a rectangle from the viewport's top-left.
+    static SoftRaster::Rect ClipRect(const float* clip, int viewportHeight);
+
+private:
+    struct Job {
+        const DrawList::Item* item;
+        int top, bottom;  // rows of the target it may touch, [top, bottom)
+        bool hasClip;
+        SoftRaster::Rect clip;
+    };
+    struct Lane {
+        SoftRaster raster;
+        size_t pixels = 0;
+    };
+    void Start();
+    void Work(size_t lane);
+    void RunBands(Lane& lane);
+    void DrawBand(SoftRaster& r, int y0, int y1);
+
+    int threads_ = 1;
+    std::vector<std::unique_ptr<Lane>> lanes_;  // lane 0 is the calling thread's
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    uint64_t round_ = 0;
+    int running_ = 0;
+    bool quit_ = false;
+    std::atomic<int> nextBand_{0};
+
+    // This frame, read by every lane.
+    std::vector<Job> jobs_;
+    Target target_;
+    View view_;
+    const DrawList* list_ = nullptr;
+    int bandRows_ = 1, bands_ = 0;
+    Counts counts_;
+};
+
+}  // namespace ws

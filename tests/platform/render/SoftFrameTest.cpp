@@ -1,0 +1,112 @@
+// A frame drawn in bands on several threads is byte for byte the frame one thread draws.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/render/SoftFrame.h"
+#include "platform/render/Texture.h"
+
+using namespace ws;
+
+namespace {
+
+std::shared_ptr<Texture> Noise(int w, int h, Texture::Format f, std::mt19937& rng) {
+    auto t = std::make_shared<Texture>(w, h, f);
+    for (auto& b : t->pixels()) b = static_cast<uint8_t>(rng());
+    // Whole rows of opaque and of clear texels, so the four-pixel shortcuts run too.
+    if (f == Texture::Format::RGBA32)
+        for (int y = 0; y < h; y += 3)
+            for (int x = 0; x < w; ++x) t->pixels()[(static_cast<size_t>(y) * w + x) * 4 + 3] = y % 2 ? 0 : 255;
+    return t;
+}
+
+// Triangles, rectangles (quads as the draw list splits them), varying and flat colour, some
+// clipped, some far off or degenerate, all in viewport pixels.
+void Soup(DrawList& list, const std::vector<Texture*>& textures, int w, int h, std::mt19937& rng) {
+    std::uniform_real_distribution<float> x(-0.2f * w, 1.2f * w), y(-0.2f * h, 1.2f * h), size(1, 0.6f * h),
+        unit(0, 1);
+    auto colour = [&] { return Color::FromBytes(rng() % 256, rng() % 256, rng() % 256, rng() % 3 ? 255 : rng() % 256); };
+    for (int i = 0; i < 400; ++i) {
+        Texture* tex = textures[rng() % textures.size()];
+        const int kind = static_cast<int>(rng() % 4);
+        if (kind == 3 && i % 5 == 0) list.SetClip(x(rng), y(rng), size(rng), size(rng));
+        else if (i % 7 == 0) list.ClearClip();
+        if (kind == 0) {
+            const float x0 = x(rng), y0 = y(rng), s = size(rng);
+            const Vec2 c[4] = {{x0, y0}, {x0 + s, y0}, {x0 + s, y0 + 0.7f * s}, {x0, y0 + 0.7f * s}};
+            list.AddQuad(DrawPass::Overlay, 0, 0, tex, c, {unit(rng), unit(rng)}, {unit(rng), unit(rng)}, colour());
+        } else {
+            DrawVertex v[3];
+            for (auto& p : v) {
+                const Color c = colour();
+                p = {{x(rng), y(rng)}, {unit(rng), unit(rng)}, c.R8(), c.G8(), c.B8(), c.A8()};
+            }
+            if (kind == 1) v[1] = v[0];  // no area
+            if (kind == 2) v[2].pos.y = v[1].pos.y;  // a flat edge, often on a band's border
+            const int idx[3] = {0, 1, 2};
+            list.Add(DrawPass::Overlay, 0, 0, tex, v, 3, idx, 3);
+        }
+    }
+}
+
+std::vector<uint32_t> Drawn(const DrawList& list, int threads, int w, int h, SoftRaster::Rect vp, size_t* pixels) {
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0xDEADBEEFu);
+    SoftFrame frame(threads);
+    frame.Draw({out.data(), w, h, w * 4}, {vp, 10, 20, 30, true}, list);
+    *pixels = frame.counts().pixels;
+    return out;
+}
+
+TEST(SoftFrame, BandsOnThreadsDrawTheBytesOfOneThread) {
+    struct Case {
+        const char* what;
+        int w, h;
+        SoftRaster::Rect viewport;
+    } cases[] = {
+        {"full target", 540, 960, {0, 0, 540, 960}},
+        {"rows that no band count divides", 203, 517, {0, 0, 203, 517}},
+        {"letterboxed: bars above and below", 300, 700, {0, 60, 300, 533}},
+        {"letterboxed: bars at the sides", 500, 400, {30, 0, 440, 400}},
+        {"fewer rows than bands", 64, 5, {0, 0, 64, 5}},
+    };
+    for (const Case& c : cases) {
+        std::mt19937 rng(12345);
+        auto rgba = Noise(37, 23, Texture::Format::RGBA32, rng);
+        auto rgb = Noise(16, 64, Texture::Format::RGB24, rng);
+        DrawList list;
+        Soup(list, {nullptr, rgba.get(), rgb.get()}, c.viewport.w, c.viewport.h, rng);
+        list.Sort();
+        size_t onePixels = 0;
+        const auto one = Drawn(list, 1, c.w, c.h, c.viewport, &onePixels);
+        for (int threads : {2, 3, 8}) {
+            size_t pixels = 0;
+            const auto many = Drawn(list, threads, c.w, c.h, c.viewport, &pixels);
+            EXPECT_EQ(std::memcmp(one.data(), many.data(), one.size() * 4), 0) << c.what << ", " << threads << " threads";
+            EXPECT_EQ(pixels, onePixels) << c.what << ", " << threads << " threads";
+        }
+        EXPECT_GT(onePixels, 0u) << c.what;
+    }
+}
+
+TEST(SoftFrame, ReusedAcrossFramesAndSkipsTheWorldWithoutACamera) {
+    std::mt19937 rng(7);
+    DrawList list;
+    const Vec2 c[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+    list.AddQuad(DrawPass::World, 0, 0, nullptr, c, {0, 0}, {1, 1}, Color::FromBytes(255, 0, 0));
+    list.Sort();
+    std::vector<uint32_t> px(100 * 100);
+    SoftFrame frame(4);
+    for (int round = 0; round < 3; ++round) {
+        std::fill(px.begin(), px.end(), 0u);
+        frame.Draw({px.data(), 100, 100, 400}, {{0, 0, 100, 100}, 1, 2, 3, round != 1}, list);
+        const uint32_t want = round != 1 ? 0xFFFF0000u : 0xFF010203u;
+        EXPECT_EQ(px[10 * 100 + 10] | 0xFF000000u, want) << "round " << round;
+        EXPECT_EQ(px[90 * 100 + 90] | 0xFF000000u, 0xFF010203u) << "round " << round;
+        EXPECT_EQ(frame.counts().items, round != 1 ? 1u : 0u);
+    }
+}
+
+}  // namespace
