@@ -5,6 +5,9 @@ add_link_options(-pthread)
 # Its libc++ has coroutines only under std::experimental (platform/core/Coroutine.h), which
 # clang 14 warns about on every use.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The service layer's guards catch what a failing operation throws.
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
+add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 # A coroutine that hands over to another (symmetric transfer) needs wasm tail calls.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
@@ -24,15 +27,15 @@ endforeach()
 
 include(cmake/Assets.cmake)
 
-# Files that speak to SDL, SQLite, libcurl, giflib or zlib (besides the sdl/ and sqlite/
-# folders); their web/ counterparts stand in.
+# Files that speak to SDL, SQLite, libcurl, giflib or zlib (besides the sdl/, sqlite/,
+# curl/ and posix/ folders); their web/ counterparts stand in.
 set(WS_DESKTOP_ONLY
   render/PngEncoder.cpp
-  services/Analytics.cpp services/HttpCurl.cpp services/RemoteSettingsFetch.cpp services/GifDecoder.cpp
+  services/HttpCurl.cpp services/RemoteSettingsFetch.cpp services/GifDecoder.cpp
   storage/PreferencesOpen.cpp
   ui/FontCache.cpp)
 file(GLOB_RECURSE WS_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER WS_PLATFORM_SOURCES EXCLUDE REGEX "src/platform/.*/(sdl|sqlite)/")
+list(FILTER WS_PLATFORM_SOURCES EXCLUDE REGEX "src/platform/.*/(sdl|sqlite|curl|posix)/")
 foreach(f ${WS_DESKTOP_ONLY})
   list(REMOVE_ITEM WS_PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${f})
 endforeach()

@@ -154,4 +154,7 @@ void Renderer::RasterSoft(void* pixels, int width, int height, int pitch) {
     stats_.pixels = soft_.counts().pixels;
 }
 
+std::shared_ptr<Texture> Renderer::ReadPixels() const { return Read(true); }
+std::shared_ptr<Texture> Renderer::ReadWindowPixels() const { return Read(false); }
+
 }  // namespace ws

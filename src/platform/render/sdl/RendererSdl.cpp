@@ -188,9 +188,6 @@ void Renderer::Raster() {
     stats_.pixels = 0;
 }
 
-std::shared_ptr<Texture> Renderer::ReadPixels() const { return Read(true); }
-std::shared_ptr<Texture> Renderer::ReadWindowPixels() const { return Read(false); }
-
 std::shared_ptr<Texture> Renderer::Read(bool viewportOnly) const {
     if (!ok_) return nullptr;
     SDL_RenderSetViewport(sdl_, nullptr);
