@@ -7,9 +7,9 @@ set(WS_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/app/web/index.html ${CMAKE_SOURCE_DI
 target_link_options(salon PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648
   -sPTHREAD_POOL_SIZE=8 -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','HEAPF32']"
   # The socket library's helpers need these two kept (this Emscripten drops them otherwise).
-  "-sEXPORTED_FUNCTIONS=['_main','_ntohs','_htons']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_ntohs','_htons']"
   --preload-file ${WS_ASSET_OUT}@/assets)
 # The packed assets are made at link time: relink when any of them changes.
 set_property(TARGET salon APPEND PROPERTY LINK_DEPENDS ${WS_PNGS} ${WS_COPIED} ${WS_FONT_OUT} ${WS_GEN_STAMPS})

@@ -9,12 +9,20 @@ const zlib = require('node:zlib');
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json' };
 
-function serve(root) {
+// `extra` maps a URL prefix to another folder ({'/tests/': dir}).
+function serve(root, extra = {}) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
-    const rel = decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname);
-    const file = path.join(root, path.normalize(rel));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    let base = root;
+    let rel = decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname);
+    for (const [prefix, dir] of Object.entries(extra)) {
+      if (rel.startsWith(prefix)) {
+        base = dir;
+        rel = '/' + rel.slice(prefix.length);
+      }
+    }
+    const file = path.join(base, path.normalize(rel));
+    if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);
       res.end('not found');
       return;

@@ -27,6 +27,7 @@
 #include "platform/services/Toast.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/web/StoreCommits.h"
 #include "scenes/SceneRegistry.h"
 
 namespace ws {
@@ -75,10 +76,9 @@ int Fail(const std::string& why) {
 
 // One frame of a played (not scripted) page; the store's commits go to IndexedDB.
 void Frame() {
-    Session& s = *g_session;
-    const bool pending = s.prefs.PendingCount() > 0;
-    s.engine->Step();
-    if (pending && s.prefs.PendingCount() == 0) web::PersistData();
+    const uint64_t commits = web::StoreCommits();
+    g_session->engine->Step();
+    if (web::StoreCommits() != commits) web::PersistData();
 }
 
 int Begin() {

@@ -2,6 +2,12 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "app/SceneDump.h"
+#include "app/Script.h"
+#include "app/TargetResolver.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
@@ -101,3 +107,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ws_back() {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ws_persist() { ws::web::PersistData(); }
+
+// What the browser tests read of a played page: the active scene, a dump of the loaded scenes,
+// and where on the canvas (pixels, top-left origin) a script target is, as a finger would find it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ws_scene() { return ws::SceneManager::ActiveSceneName().c_str(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ws_dump() {
+    static std::string dump;
+    dump = ws::DumpScenes();
+    return dump.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int ws_locate(const char* target, float* xy) {
+    ws::ScriptTarget t;
+    std::string why;
+    if (!ws::ParseTarget(target ? target : "", t, &why)) return 0;
+    const auto p = ws::TargetResolver::ScreenPoint(t, &why);
+    if (!p) return 0;
+    xy[0] = p->x + static_cast<float>(ws::Screen::viewportX());
+    xy[1] = static_cast<float>(ws::Screen::height()) - p->y + static_cast<float>(ws::Screen::viewportY());
+    return 1;
+}

@@ -9,14 +9,18 @@
   const statusLine = document.getElementById('status');
 
   // A script is named relative to the assets folder ("demo/visit.script"); nothing else is read.
+  // A script is one of the game's ("demo/visit.script", inside its assets) or, starting with "/",
+  // a file of this page's own server, fetched before the start. Nothing else is read.
   const script = params.get('script');
   const args = [];
+  let fetchScript = null;
   if (script !== null) {
-    if (!/^[A-Za-z0-9_\-\/]+\.script$/.test(script) || script.split('/').includes('..')) {
+    if (!/^\/?[A-Za-z0-9_\-\/.]+\.script$/.test(script) || script.split('/').includes('..')) {
       statusLine.textContent = 'Not a script of this game: ' + script;
       throw new Error('bad script parameter');
     }
-    args.push('--headless', '--script', '/assets/' + script, '--shots', '/out');
+    fetchScript = script.startsWith('/') ? script : null;
+    args.push('--headless', '--script', fetchScript ? '/tmp/page.script' : '/assets/' + script, '--shots', '/out');
   }
   for (const name of ['seed', 'date']) {
     const v = params.get(name);
@@ -46,12 +50,37 @@
       try { return Module.FS.readdir(dir).filter((n) => n !== '.' && n !== '..'); } catch (e) { return []; }
     },
     synced() { return Module.wsSynced || 0; },
+    scene() { return salon.started ? Module.ccall('ws_scene', 'string', [], []) : null; },
+    dump() { return salon.started ? JSON.parse(Module.ccall('ws_dump', 'string', [], [])) : null; },
+    // Canvas pixels of a script target ("#MainObj.PlayClick", "Path/To/Object"); null when absent.
+    locate(target) {
+      if (!salon.started) return null;
+      const xy = Module._malloc(8);
+      try {
+        if (!Module.ccall('ws_locate', 'number', ['string', 'number'], [target, xy])) return null;
+        return [Module.HEAPF32[xy >> 2], Module.HEAPF32[(xy >> 2) + 1]];
+      } finally {
+        Module._free(xy);
+      }
+    },
+    // Page pixels of a canvas point (where a finger has to go).
+    toPage(x, y) {
+      const r = canvas.getBoundingClientRect();
+      return [r.left + x * r.width / canvas.width, r.top + y * r.height / canvas.height];
+    },
   });
 
   window.Module = {
     canvas,
     arguments: args,
     print: (t) => console.log(t),
+    preRun: [() => {
+      if (!fetchScript) return;
+      Module.addRunDependency('script');
+      fetch(fetchScript).then((r) => (r.ok ? r.text() : Promise.reject(new Error(r.status + ' ' + fetchScript))))
+        .then((text) => { Module.FS.writeFile('/tmp/page.script', text); Module.removeRunDependency('script'); })
+        .catch((e) => { statusLine.textContent = 'No script: ' + e.message; });
+    }],
     printErr: (t) => console.warn(t),
     setStatus(text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');

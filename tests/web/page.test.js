@@ -1,0 +1,91 @@
+// The web build in the machine's Chromium, headless, with touch: the real page played by touches
+// and by the driver's scripts. Run with `node --test tests/web` after `scripts/build web`.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { unavailable, start, open, waitScene, touch } = require('./helpers.js');
+
+const why = unavailable();
+if (why) console.log(`web tests skipped: ${why}`);
+
+let env;
+before(async () => {
+  if (!why) env = await start();
+});
+after(async () => {
+  if (env) await env.stop();
+});
+
+// A strand's length is its local y scale.
+function strands(dump) {
+  const out = new Map();
+  for (const o of dump.objects) if (o.components.includes('HairWorking')) out.set(o.path, o.localScale[1]);
+  return out;
+}
+
+test('the menu appears, and a touch on Play reaches the selection', { skip: why || false }, async () => {
+  const ctx = await env.context();
+  const page = await open(ctx, env.url);
+  await waitScene(page, '1.Mainmenu');
+  // A first start: the data notice and the consent each take a touch before Play.
+  await touch(page, '#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy');
+  await touch(page, '#MainObj.Accept_Click');
+  await touch(page, '#MainObj.PlayClick');
+  await waitScene(page, '2.CharacterSelection');
+  await ctx.close();
+});
+
+test('what the store committed is there after a reload', { skip: why || false }, async () => {
+  const ctx = await env.context();
+  const page = await open(ctx, env.url);
+  await waitScene(page, '1.Mainmenu');
+  assert.notEqual(await page.evaluate(() => window.salon.locate('#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy')), null);
+  const synced = await page.evaluate(() => window.salon.synced());
+  await touch(page, '#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy');
+  await touch(page, '#MainObj.Accept_Click');
+  await page.waitForFunction((n) => window.salon.synced() > n, synced);
+  const stored = await page.evaluate(() => window.salon.readText('/data/preferences.json'));
+  assert.ok(stored && Object.keys(JSON.parse(stored).prefs).length > 0, 'the answers were written');
+
+  await page.reload();
+  await page.waitForFunction(() => window.salon && window.salon.started);
+  await waitScene(page, '1.Mainmenu');
+  const before = JSON.parse(stored).prefs;
+  const now = JSON.parse(await page.evaluate(() => window.salon.readText('/data/preferences.json'))).prefs;
+  // Every key comes back with its type; the answers with their values (the menu counts its visits).
+  for (const [key, entry] of Object.entries(before)) assert.equal(now[key]?.type, entry.type, key);
+  assert.deepEqual(now.PrivacyPolicy, before.PrivacyPolicy);
+  // The notice was answered once and for all: the menu's Play is there at once.
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => window.salon.locate('#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy')), null);
+  await touch(page, '#MainObj.PlayClick');
+  await waitScene(page, '2.CharacterSelection');
+  await ctx.close();
+});
+
+test("the salon's scissors cut a strand", { skip: why || false }, async () => {
+  const ctx = await env.context();
+  const page = await open(ctx, env.url + '?script=/tests/scissors.script', { timeout: 120000 });
+  const result = await page.evaluate(() => ({
+    status: window.salon.status,
+    message: window.salon.message,
+    before: window.salon.readText('/out/before_cut.json'),
+    after: window.salon.readText('/out/after_cut.json'),
+  }));
+  assert.equal(result.status, 0, result.message);
+  const a = strands(JSON.parse(result.before));
+  const b = strands(JSON.parse(result.after));
+  assert.ok(a.size > 0, 'the salon has strands');
+  const shorter = [...b].filter(([p, len]) => a.has(p) && len < a.get(p) - 1e-3);
+  assert.ok(shorter.length > 0, 'some strand got shorter');
+  await ctx.close();
+});
+
+test('nothing the page asked for left 127.0.0.1', { skip: why || false }, async () => {
+  const ctx = await env.context();
+  const page = await open(ctx, env.url);
+  await waitScene(page, '1.Mainmenu');
+  await page.waitForTimeout(2000);  // the promotion's and the settings' downloads
+  await ctx.close();
+  assert.deepEqual(env.leaks, []);
+});
