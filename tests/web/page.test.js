@@ -3,14 +3,21 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { unavailable, start, open, waitScene, touch } = require('./helpers.js');
+const path = require('node:path');
+const { ROOT, unavailable, start, open, waitScene, touch } = require('./helpers.js');
+const { desktopProgram, desktopShots, compare } = require('./shots.js');
 
-const why = unavailable();
-if (why) console.log(`web tests skipped: ${why}`);
-
+let why = unavailable();
 let env;
 before(async () => {
-  if (!why) env = await start();
+  if (!why) {
+    try {
+      env = await start();
+    } catch (e) {
+      why = `the browser cannot start (${String(e.message).split('\n')[0]})`;
+    }
+  }
+  if (why) console.log(`web tests skipped: ${why}`);
 });
 after(async () => {
   if (env) await env.stop();
@@ -23,7 +30,8 @@ function strands(dump) {
   return out;
 }
 
-test('the menu appears, and a touch on Play reaches the selection', { skip: why || false }, async () => {
+test('the menu appears, and a touch on Play reaches the selection', async (t) => {
+  if (why) return t.skip(why);
   const ctx = await env.context();
   const page = await open(ctx, env.url);
   await waitScene(page, '1.Mainmenu');
@@ -35,7 +43,8 @@ test('the menu appears, and a touch on Play reaches the selection', { skip: why 
   await ctx.close();
 });
 
-test('what the store committed is there after a reload', { skip: why || false }, async () => {
+test('what the store committed is there after a reload', async (t) => {
+  if (why) return t.skip(why);
   const ctx = await env.context();
   const page = await open(ctx, env.url);
   await waitScene(page, '1.Mainmenu');
@@ -63,7 +72,8 @@ test('what the store committed is there after a reload', { skip: why || false },
   await ctx.close();
 });
 
-test("the salon's scissors cut a strand", { skip: why || false }, async () => {
+test("the salon's scissors cut a strand", async (t) => {
+  if (why) return t.skip(why);
   const ctx = await env.context();
   const page = await open(ctx, env.url + '?script=/tests/scissors.script', { timeout: 120000 });
   const result = await page.evaluate(() => ({
@@ -81,7 +91,27 @@ test("the salon's scissors cut a strand", { skip: why || false }, async () => {
   await ctx.close();
 });
 
-test('nothing the page asked for left 127.0.0.1', { skip: why || false }, async () => {
+// Text is drawn by another font rasteriser in the page, so its edges differ a little; a wrong
+// frame (another scene, a missing picture, a panel out of place) differs by far more.
+test("the demo visit's shots match the desktop's", { timeout: 300000 },
+  async (t) => {
+    if (why || !desktopProgram()) return t.skip(why || 'no desktop build to compare with');
+    const desktop = desktopShots(path.join(ROOT, 'assets/demo/visit.script'));
+    const ctx = await env.context();
+    const page = await open(ctx, env.url + '?script=demo/visit.script', { timeout: 120000 });
+    assert.equal(await page.evaluate(() => window.salon.status), 0, await page.evaluate(() => window.salon.message));
+    const names = (await page.evaluate(() => window.salon.list('/out'))).filter((n) => n.endsWith('.png')).sort();
+    assert.deepEqual(names, Object.keys(desktop).sort());
+    for (const name of names) {
+      const web = await page.evaluate((n) => window.salon.readFile('/out/' + n), name);
+      const d = await compare(page, desktop[name], web);
+      assert.ok(d.mean < 3 && d.loud < 0.02, `${name}: ${JSON.stringify(d)}`);
+    }
+    await ctx.close();
+  });
+
+test('nothing the page asked for left 127.0.0.1', async (t) => {
+  if (why) return t.skip(why);
   const ctx = await env.context();
   const page = await open(ctx, env.url);
   await waitScene(page, '1.Mainmenu');

@@ -14,4 +14,12 @@ std::string ShortestText(double value);
 // Shortest fixed-notation text that reads back as the same float.
 std::string ShortestFixed(float value);
 
+// The same without floating-point charconv, over the C library: what the browser build uses,
+// compiled everywhere so the desktop's tests hold it to the standard library's answers.
+namespace portable {
+bool ParseDouble(std::string_view text, double& value);
+std::string ShortestText(double value);
+std::string ShortestFixed(float value);
+}  // namespace portable
+
 }  // namespace ws
