@@ -22,3 +22,16 @@ foreach(f ${WS_PAGE_SOURCES})
   list(APPEND WS_PAGE_OUT ${CMAKE_BINARY_DIR}/${name})
 endforeach()
 add_custom_target(ws_page ALL DEPENDS ${WS_PAGE_OUT})
+
+# The salon frame benchmark's page (bench/web/bench-web.js builds and runs it).
+add_executable(bench_salon_web EXCLUDE_FROM_ALL bench/web/bench_salon_web.cpp)
+target_link_libraries(bench_salon_web PRIVATE ws_game)
+target_include_directories(bench_salon_web PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(bench_salon_web ws_assets)
+target_link_options(bench_salon_web PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648 -sPTHREAD_POOL_SIZE=8
+  "-sEXPORTED_FUNCTIONS=['_main','_ntohs','_htons']" -sFETCH=1 -lidbfs.js
+  --preload-file ${WS_ASSET_OUT}@/assets)
+add_custom_command(TARGET bench_salon_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/bench/web/bench.html ${CMAKE_BINARY_DIR}/bench.html
+  VERBATIM)
