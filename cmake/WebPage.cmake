@@ -4,9 +4,11 @@ add_executable(salon ${WS_WEB_APP_SOURCES})
 target_link_libraries(salon PRIVATE ws_game)
 add_dependencies(salon ws_assets)
 set(WS_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/app/web/index.html ${CMAKE_SOURCE_DIR}/src/app/web/page.js)
+# Workers are started ahead: a page cannot start one while its own thread waits (a scripted run
+# plays straight through), so the pool covers every thread the game keeps at once.
 target_link_options(salon PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648
-  -sPTHREAD_POOL_SIZE=8 -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sPTHREAD_POOL_SIZE=16 -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','HEAPF32']"
   # The socket library's helpers need these two kept (this Emscripten drops them otherwise).
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_ntohs','_htons']"
@@ -29,7 +31,7 @@ target_link_libraries(bench_salon_web PRIVATE ws_game)
 target_include_directories(bench_salon_web PRIVATE ${CMAKE_SOURCE_DIR})
 add_dependencies(bench_salon_web ws_assets)
 target_link_options(bench_salon_web PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648 -sPTHREAD_POOL_SIZE=8
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648 -sPTHREAD_POOL_SIZE=16
   "-sEXPORTED_FUNCTIONS=['_main','_ntohs','_htons']" -sFETCH=1 -lidbfs.js
   --preload-file ${WS_ASSET_OUT}@/assets)
 add_custom_command(TARGET bench_salon_web POST_BUILD

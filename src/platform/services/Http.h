@@ -95,8 +95,9 @@ protected:
     void Start(const std::shared_ptr<HttpRequest>& request) override;
 
 private:
+    static void Prepare();                 // the backend's once-a-process start
     void Run();
-    void Transfer(HttpRequest& request);
+    void Transfer(HttpRequest& request);  // the backend's part: one transfer, finished
     Options options_;
     std::mutex mutex_;
     std::condition_variable cv_;

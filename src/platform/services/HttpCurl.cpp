@@ -82,48 +82,17 @@ void ReadLocal(HttpRequest& request, size_t maxBytes) {
 
 }  // namespace
 
-CurlHttp::CurlHttp(Options options) : options_(options) {
+// libcurl wants one global start before the first transfer, on any thread.
+void CurlHttp::Prepare() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    worker_ = std::thread([this] { Run(); });
-}
-
-CurlHttp::~CurlHttp() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    cv_.notify_all();
-    worker_.join();
-    for (auto& r : queue_) r->Finish({}, "cancelled");
-}
-
-void CurlHttp::Start(const std::shared_ptr<HttpRequest>& request) {
-    // The worker can never take longer than the transfer bounds; a little slack for the queue.
-    if (options_.waitForResults) MarkWaited(*request, static_cast<double>(options_.timeoutSeconds) + 5.0);
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(request);
-    }
-    cv_.notify_one();
-}
-
-void CurlHttp::Run() {
-    for (;;) {
-        std::shared_ptr<HttpRequest> next;
-        {
-            std::unique_lock lock(mutex_);
-            cv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            next = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        if (Http::FilePath(next->url()).empty()) Transfer(*next);
-        else ReadLocal(*next, options_.maxBytes);
-    }
 }
 
 void CurlHttp::Transfer(HttpRequest& request) {
+    if (!Http::FilePath(request.url()).empty()) {
+        ReadLocal(request, options_.maxBytes);
+        return;
+    }
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         request.Finish({}, "cannot start a transfer");

@@ -25,6 +25,30 @@ Preferences::~Preferences() {
     if (g_current == this) g_current = nullptr;
 }
 
+// The backend opens and reads the file (OpenFile), moves a damaged one aside (MoveAside).
+bool Preferences::Open(const std::string& path, std::string* error) {
+    Close();
+    path_ = path;
+    std::string reason;
+    OpenResult result = OpenFile(&reason);
+    if (result == OpenResult::Damaged) {
+        if (!MoveAside(reason, error)) {
+            path_.clear();
+            return false;
+        }
+        result = OpenFile(&reason);
+    }
+    if (result != OpenResult::Ok) {
+        CloseDb();
+        cache_.clear();
+        if (error) *error = "Cannot open the preferences file " + path + ": " + reason;
+        path_.clear();
+        return false;
+    }
+    RememberFile();
+    return true;
+}
+
 void Preferences::OpenInMemory() {
     Close();
     inMemory_ = true;

@@ -67,29 +67,6 @@ const std::string& OurColumns() {
 
 }  // namespace
 
-bool Preferences::Open(const std::string& path, std::string* error) {
-    Close();
-    path_ = path;
-    std::string reason;
-    OpenResult result = OpenFile(&reason);
-    if (result == OpenResult::Damaged) {
-        if (!MoveAside(reason, error)) {
-            path_.clear();
-            return false;
-        }
-        result = OpenFile(&reason);
-    }
-    if (result != OpenResult::Ok) {
-        CloseDb();
-        cache_.clear();
-        if (error) *error = "Cannot open the preferences file " + path + ": " + reason;
-        path_.clear();
-        return false;
-    }
-    RememberFile();
-    return true;
-}
-
 void Preferences::RememberFile() {
     struct stat st {};
     if (::stat(path_.c_str(), &st) == 0) {

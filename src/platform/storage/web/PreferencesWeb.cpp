@@ -168,27 +168,6 @@ bool Preferences::LoadAll(std::string* reason) {
     return true;
 }
 
-bool Preferences::Open(const std::string& path, std::string* error) {
-    Close();
-    path_ = path;
-    std::string reason;
-    OpenResult result = OpenFile(&reason);
-    if (result == OpenResult::Damaged) {
-        if (!MoveAside(reason, error)) {
-            path_.clear();
-            return false;
-        }
-        result = OpenFile(&reason);
-    }
-    if (result != OpenResult::Ok) {
-        cache_.clear();
-        if (error) *error = "Cannot open the preferences file " + path + ": " + reason;
-        path_.clear();
-        return false;
-    }
-    return true;
-}
-
 bool Preferences::MoveAside(const std::string& reason, std::string* error) {
     cache_.clear();
     std::string target;
