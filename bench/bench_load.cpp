@@ -76,10 +76,12 @@ Game& TheGame() {
 int g_spelling = 0;
 
 // From an empty scene and an empty cache into `scene`; frames go on (as a window's do, holding
-// its last frame) until the pictures are in, then one is drawn. The longest of them is timed.
+// its last frame) until the pictures are in, then one is drawn. The longest of them is timed;
+// the counters say what the building frame and the first drawing took, and how long until the
+// scene was whole.
 void ColdChange(benchmark::State& state, const std::string& scene) {
     Game& g = TheGame();
-    double frames = 0;
+    double build = 0, draw = 0, whole = 0;
     for (auto _ : state) {
         std::string root = WS_BUILD_DIR;
         const int spelling = ++g_spelling;
@@ -88,20 +90,22 @@ void ColdChange(benchmark::State& state, const std::string& scene) {
         g.engine->LoadScene(kEmpty);
         g.engine->Step();
         TextureCache::Clear();
-        double longest = g.StepMs();
         g.engine->LoadScene(scene);
-        int n = 0;
-        do {
-            longest = std::max(longest, g.StepMs());
-            ++n;
-        } while (TextureCache::Decoding() > 0);
-        auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = std::chrono::steady_clock::now();
+        double longest = g.StepMs();  // the frame that builds the scene
+        build += longest;
+        while (TextureCache::Decoding() > 0) longest = std::max(longest, g.StepMs());
+        const auto t1 = std::chrono::steady_clock::now();
         g.renderer->EnsureDrawn();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        frames += n;
-        state.SetIterationTime(longest / 1000.0);
+        const double drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
+        draw += drawn;
+        whole += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(std::max(longest, drawn) / 1000.0);
     }
-    state.counters["frames_to_whole"] = frames / static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["build_ms"] = build / n;
+    state.counters["first_draw_ms"] = draw / n;
+    state.counters["ms_to_whole"] = whole / n;
 }
 
 void BM_ColdSceneChange(benchmark::State& state, const char* scene) { ColdChange(state, scene); }

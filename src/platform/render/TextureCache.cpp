@@ -4,8 +4,6 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -16,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Texture.h"
+#include "platform/storage/DataFolder.h"
 
 namespace ws {
 
@@ -164,10 +163,12 @@ std::shared_ptr<Texture> Fetch(const std::string& name) {
     std::string bytes, why;
     bool good = false;
     if (!missing) {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) why = "unreadable";
-        else good = Texture::CheckHeader(bytes, &why);
+        if (auto read = Files::Read(path, Texture::kMaxFileBytes)) {
+            bytes = std::move(*read);
+            good = Texture::CheckHeader(bytes, &why);
+        } else {
+            why = "unreadable, or larger than 64 MiB";
+        }
     }
     std::shared_ptr<Texture> tex;
     if (good) {
