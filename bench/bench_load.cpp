@@ -1,6 +1,6 @@
 // Cold scene changes: the longest main-thread frame from the change until the new scene is drawn
 // whole (every picture decoded), against a change into an empty scene. Each iteration starts
-// from an empty cache under a new spelling of the assets folder, so no picture is warm.
+// from an empty picture cache and no animal's parts kept, so no picture is warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/FlowBuild.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/characters/Characters.h"
 
 namespace ws {
 namespace {
@@ -44,6 +45,7 @@ struct Game {
         rc.height = 960;
         renderer = std::make_unique<Renderer>(rc);
         engine->AddSystem(renderer.get());
+        Assets::SetRoot(WS_BUILD_DIR "/assets");
         TextureCache::SetDrawScale(0.5f);
         RegisterScenes(*engine);
         engine->RegisterScene(kEmpty, [] { flowbuild::MainCamera(); });
@@ -73,8 +75,6 @@ Game& TheGame() {
     return g;
 }
 
-int g_spelling = 0;
-
 // From an empty scene and an empty cache into `scene`; frames go on (as a window's do, holding
 // its last frame) until the pictures are in, then one is drawn. The longest of them is timed;
 // the counters say what the building frame and the first drawing took, and how long until the
@@ -83,12 +83,9 @@ void ColdChange(benchmark::State& state, const std::string& scene) {
     Game& g = TheGame();
     double build = 0, draw = 0, whole = 0;
     for (auto _ : state) {
-        std::string root = WS_BUILD_DIR;
-        const int spelling = ++g_spelling;
-        for (int i = 0; i < spelling; ++i) root += "/.";
-        Assets::SetRoot(root + "/assets");
         g.engine->LoadScene(kEmpty);
         g.engine->Step();
+        characters::ForgetCaches();
         TextureCache::Clear();
         g.engine->LoadScene(scene);
         const auto t0 = std::chrono::steady_clock::now();

@@ -190,6 +190,12 @@ const StyleFrames& StylesOf(const Layout& l) {
 
 const StyleFrames& Styles(int index) { return StylesOf(LayoutFor(index)); }
 
+void ForgetCaches() {
+    PerRoot<StyleFrames>().clear();
+    PerRoot<std::vector<std::shared_ptr<SpriteMesh>>>().clear();
+    PerRoot<std::shared_ptr<AnimatorController>>().clear();
+}
+
 const std::vector<std::shared_ptr<SpriteMesh>>& Dresses(int index) {
     const Layout& l = LayoutFor(index);
     auto& slot = PerRoot<std::vector<std::shared_ptr<SpriteMesh>>>()[CacheKey(l.folder)];

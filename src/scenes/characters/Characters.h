@@ -48,6 +48,9 @@ struct StyleFrames {
     std::vector<std::shared_ptr<SpriteMesh>> curl1, curl2, braid;
 };
 const StyleFrames& Styles(int index);
+// Drops the strand frames, dresses and controllers kept for every animal (benchmarks of cold
+// loads). Only while no character is built: they hold references into these.
+void ForgetCaches();
 
 // The seven dresses of a character (MainController.Char1_Dress ... Char12_Dress), fitted to
 // "DressSp"'s frame.
