@@ -93,11 +93,15 @@ void Renderer::Draw() {
     auto& drawables = Drawables();
     for (size_t i = 0; i < drawables.size(); ++i) drawables[i]->Draw(list_);
     // A window keeps showing its last whole frame while a new scene's pictures are decoded
-    // rather than a scene with holes; headless, drawing waits for them.
-    if (window_ && readers_.empty() && std::any_of(list_.items().begin(), list_.items().end(), [](const auto& it) {
-            return it.texture && !it.texture->ready();
-        }))
+    // rather than a scene with holes, for a few frames; then drawing waits for them (as it does
+    // headless), so the window is never left unpainted for long.
+    const bool decoding = std::any_of(list_.items().begin(), list_.items().end(),
+                                      [](const auto& it) { return it.texture && !it.texture->ready(); });
+    if (window_ && readers_.empty() && decoding && heldFrames_ < kMaxHeldFrames) {
+        ++heldFrames_;
         return;
+    }
+    heldFrames_ = 0;
     ToPixels();
     stats_.collectMs = MsSince(t0);
     auto t1 = std::chrono::steady_clock::now();

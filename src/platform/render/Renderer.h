@@ -113,6 +113,8 @@ private:
     int vx_ = 0, vy_ = 0, vw_ = 1, vh_ = 1;
     bool frameRequested_ = false;
     bool drewThisFrame_ = false;
+    static constexpr int kMaxHeldFrames = 6;  // about 0.1 s
+    int heldFrames_ = 0;
     bool warnedNoCamera_ = false;
     Stats stats_;
 };
