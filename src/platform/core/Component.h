@@ -9,6 +9,8 @@ namespace ws {
 class GameObject;
 class Transform;
 class Behaviour;
+class Graphic;
+class Canvas;
 
 // Something attached to a GameObject. Lifecycle hooks run as the object is activated,
 // deactivated and destroyed; components that draw or collide use OnEnable/OnDisable to join and
@@ -30,6 +32,11 @@ public:
     std::string TypeName() const;
 
     virtual Behaviour* AsBehaviour() { return nullptr; }
+    // Asked for every component on every pick and raycast: cheaper than a dynamic_cast each.
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual Canvas* AsCanvas() { return nullptr; }
+    // The sorting order of a component drawn in the world (sprites, meshes), else null.
+    virtual const int* DrawnSortingOrder() const { return nullptr; }
 
     // Lifecycle. Awake runs once, the first time the object is active; Start once before the
     // first Update (Behaviours) or the first frame (others).

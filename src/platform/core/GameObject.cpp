@@ -103,6 +103,12 @@ static GameObject* FindTagIn(GameObject* go, std::string_view tag) {
     return nullptr;
 }
 
+Canvas* GameObject::GetCanvas() const {
+    for (auto& c : components_)
+        if (Canvas* p = c->AsCanvas(); p && !c->destroyQueued_) return p;
+    return nullptr;
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     if (name.find('/') != std::string_view::npos) {
         // A path: from a root of a loaded scene.

@@ -82,6 +82,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // GetComponent<Canvas>() without a dynamic_cast: asked for every ancestor on every UI raycast.
+    Canvas* GetCanvas() const;
 
     // Runs OnMessage(name) on every behaviour of this object.
     void SendMessage(std::string_view name);

@@ -29,12 +29,8 @@ void Send(GameObject* go, Hook hook) {
 
 int SortingOrderOf(const GameObject* go) {
     int best = INT_MIN;  // nothing drawn loses to anything drawn
-    for (auto& c : go->components()) {
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->isActiveAndEnabled())
-            best = std::max(best, s->sortingOrder);
-        else if (auto* m = dynamic_cast<SpriteMeshInstance*>(c.get()); m && m->isActiveAndEnabled())
-            best = std::max(best, m->sortingOrder);
-    }
+    for (auto& c : go->components())
+        if (const int* order = c->DrawnSortingOrder(); order && c->isActiveAndEnabled()) best = std::max(best, *order);
     return best;
 }
 

@@ -38,6 +38,7 @@ public:
     std::shared_ptr<SpriteMesh> mesh;
     Color color = Color::White();
     int sortingOrder = 0;
+    const int* DrawnSortingOrder() const override { return &sortingOrder; }
     std::vector<Ref<Transform>> bones;
 
     void OnEnable() override;

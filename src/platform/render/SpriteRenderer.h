@@ -13,6 +13,7 @@ public:
     Color color = Color::White();
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
+    const int* DrawnSortingOrder() const override { return &sortingOrder; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -18,9 +18,9 @@ std::vector<Canvas*>& Registry() {
 
 void Collect(const GameObject* go, const Canvas* self, std::vector<Graphic*>& out) {
     if (!go->activeInHierarchy()) return;
-    if (const Canvas* c = go->GetComponent<Canvas>(); c && c != self && c->enabled()) return;
+    if (const Canvas* c = go->GetCanvas(); c && c != self && c->enabled()) return;
     for (const auto& comp : go->components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled() && g->IsAlive()) out.push_back(g);
+        if (auto* g = comp->AsGraphic(); g && g->enabled() && g->IsAlive()) out.push_back(g);
     for (Transform* child : go->transform()->children()) Collect(child->gameObject(), self, out);
 }
 

@@ -14,6 +14,7 @@ class Graphic;
 class Canvas : public Component, public Drawable {
 public:
     Vec2 referenceResolution{1080, 1920};
+    Canvas* AsCanvas() override { return this; }
     int sortingOrder = 0;  // among canvases
 
     void Awake() override;  // makes the object's rectangle fill the reference size

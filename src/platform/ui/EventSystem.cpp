@@ -29,7 +29,7 @@ GameObject* HandlerOf(Graphic* hit) {
     for (Transform* t = hit->transform(); t; t = t->parent()) {
         GameObject* go = t->gameObject();
         if (Live<Button>(go) || Live<PointerBinding>(go)) return go;
-        if (go->GetComponent<Canvas>()) break;
+        if (go->GetCanvas()) break;
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    Graphic* AsGraphic() override { return this; }
     // Multiplied into color when drawn: a button's pressed look, without touching color (which
     // fades and scene data own).
     Color stateTint = Color::White();

@@ -119,7 +119,7 @@ Affine RectTransform::ToCanvas() const {
     const Affine& world = localToWorld();
     const Transform* root = nullptr;
     for (const Transform* t = this; t; t = t->parent())
-        if (t->gameObject() && t->gameObject()->GetComponent<Canvas>()) root = t;
+        if (t->gameObject() && t->gameObject()->GetCanvas()) root = t;
     if (!root || root == this) return root == this ? Affine{} : world;
     return root->localToWorld().Inverse() * world;
 }

@@ -40,4 +40,28 @@ TEST(Canvas, DrawsActiveGraphicsInTreeOrderInScreenPixels) {
     EXPECT_EQ(ui.canvas->ScreenToCanvas(ui.canvas->CanvasToScreen({300, 700})), Vec2(300, 700));
 }
 
+// A nested canvas draws its own tree; once it is queued for destruction the outer one takes it
+// back at once, as it does for a disabled one.
+TEST(Canvas, LeavesANestedCanvasTreeUntilThatCanvasGoesOrIsOff) {
+    test::UiWorld ui;
+    Canvas* inner = nullptr;
+    ui.Open([&](Transform* canvas) {
+        RectTransform* rt = test::UiWorld::Element("Inner", canvas, {0, 0}, {100, 100});
+        inner = rt->gameObject()->AddComponent<Canvas>();
+        test::UiWorld::Element("Picture", rt, {0, 0}, {10, 10})->gameObject()->AddComponent<Image>();
+    });
+    auto outerItems = [&] {
+        DrawList list;
+        ui.canvas->Draw(list);
+        return list.items().size();
+    };
+    EXPECT_EQ(outerItems(), 0u);
+    inner->SetEnabled(false);
+    EXPECT_EQ(outerItems(), 1u);
+    inner->SetEnabled(true);
+    EXPECT_EQ(outerItems(), 0u);
+    GameObject::Destroy(inner);
+    EXPECT_EQ(outerItems(), 1u);
+}
+
 }  // namespace
