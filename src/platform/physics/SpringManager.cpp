@@ -1,5 +1,6 @@
 #include "platform/physics/SpringManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -137,8 +138,11 @@ void SpringManager::StepBone(SpringBone& b, float dt) {
     b.prev_ = b.pos_;
     b.pos_ = root + toWorld(dir);  // where the turned bone's tip really is
 
-    const float half = 0.5f * std::atan2(Cross(restLocal, dir), restLocal.Dot(dir));
-    t->SetLocalRotation(Quat(0, 0, std::sin(half), std::cos(half)) * b.restLocal_);
+    // The turn by half the angle, from its cosine and the side it turns to (|dir| is localLen):
+    // two square roots instead of an arc tangent and a sine and cosine, for every bone every step.
+    const float cs = std::clamp(restLocal.Dot(dir) / (localLen * localLen), -1.0f, 1.0f);
+    const float sinHalf = std::copysign(std::sqrt(0.5f * (1 - cs)), Cross(restLocal, dir));
+    t->SetLocalRotation(Quat(0, 0, sinHalf, std::sqrt(0.5f * (1 + cs))) * b.restLocal_);
 }
 
 }  // namespace ws
