@@ -72,6 +72,43 @@ test('what the store committed is there after a reload', async (t) => {
   await ctx.close();
 });
 
+// The file is damaged where the page keeps it (IndexedDB) while no game runs, its mirror gone.
+test('a damaged store is kept aside and the game starts afresh', async (t) => {
+  if (why) return t.skip(why);
+  const ctx = await env.context();
+  const page = await open(ctx, env.url);
+  await waitScene(page, '1.Mainmenu');
+  await page.goto(env.url + 'no-game-here');
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    localStorage.clear();
+    const open = indexedDB.open('/data');  // the data folder's database is named after it
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      try {
+        const tx = open.result.transaction('FILE_DATA', 'readwrite');
+        const bytes = new TextEncoder().encode('{"prefs": {"PrivacyPolicy": {"type": "int", "value": "one"');
+        tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33188, contents: bytes }, '/data/preferences.json');
+        tx.oncomplete = () => {
+          open.result.close();
+          resolve();
+        };
+        tx.onerror = () => reject(tx.error);
+      } catch (e) {
+        reject(e);
+      }
+    };
+  }));
+  await page.goto(env.url);
+  await page.waitForFunction(() => window.salon && window.salon.started);
+  await waitScene(page, '1.Mainmenu');
+  const kept = await page.evaluate(() => window.salon.readText('/data/preferences.json.damaged-1'));
+  assert.match(kept || '', /"value": "one"/);
+  // An empty store: the notice asks again, and its answer is saved in a whole new file.
+  await touch(page, '#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy');
+  await page.waitForFunction(() => JSON.parse(window.salon.readText('/data/preferences.json')).prefs.PrivacyPolicy);
+  await ctx.close();
+});
+
 test("the salon's scissors cut a strand", async (t) => {
   if (why) return t.skip(why);
   const ctx = await env.context();
