@@ -24,11 +24,12 @@ function median(xs) {
 
 function desktopFrames() {
   if (!fs.existsSync(DESKTOP_BENCH)) throw new Error(`no ${DESKTOP_BENCH}: scripts/build release`);
-  const r = spawnSync(DESKTOP_BENCH, ['--benchmark_filter=^BM_SalonDrawn(_NoHair)?$', '--benchmark_format=json',
-    '--benchmark_repetitions=3'], { encoding: 'utf8', timeout: 600000, maxBuffer: 1 << 26 });
+  const r = spawnSync(DESKTOP_BENCH, ['--benchmark_filter=^BM_SalonDrawn(_NoHair)?/', '--benchmark_format=json'],
+    { encoding: 'utf8', timeout: 600000, maxBuffer: 1 << 26 });
   if (r.status !== 0) throw new Error('bench_salon failed: ' + r.stderr.slice(-300));
-  const rows = JSON.parse(r.stdout).benchmarks.filter((b) => b.aggregate_name === 'median');
-  const ms = (name) => rows.find((b) => b.run_name === name).real_time / 1000;  // microseconds
+  // Counters that could not be measured print as NaN, which JSON does not have.
+  const rows = JSON.parse(r.stdout.replace(/\bNaN\b/g, "null")).benchmarks.filter((b) => b.aggregate_name === 'median');
+  const ms = (name) => rows.find((b) => b.run_name.split('/')[0] === name).real_time / 1000;  // microseconds
   return { salon_ms: ms('BM_SalonDrawn'), salon_nohair_ms: ms('BM_SalonDrawn_NoHair') };
 }
 
