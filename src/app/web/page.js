@@ -85,7 +85,6 @@
     setStatus(text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
-      if (text) statusLine.textContent = text.replace(/\s*\(.*\)$/, '') || 'Loading…';
     },
     onGameStarted() {
       salon.started = true;
