@@ -25,6 +25,7 @@ struct GifLimits {
     int maxHeight = 1024;
     int maxFrames = 256;
     int64_t maxPixels = int64_t{32} << 20;  // width x height x frames: the RGBA memory, over 4
+    bool operator==(const GifLimits&) const = default;
 };
 
 // Decodes an animated GIF into full RGBA frames (disposal and transparency applied), a few

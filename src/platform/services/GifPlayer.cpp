@@ -15,6 +15,43 @@ Image* GifPlayer::Target() {
     return image;
 }
 
+GifPlayer::Decoded GifPlayer::Decode(const std::string& path, const GifLimits& limits, int framesPerStep) {
+    Decoded d;
+    auto bytes = Files::Read(path, limits.maxBytes);
+    if (!bytes) {
+        d.error = "File load error.\n";
+        return d;
+    }
+    d.read = true;
+    std::string why;
+    GifDecoder decoder;
+    if (!decoder.Open(std::move(*bytes), limits, &why)) {
+        d.error = "GifPlayer: " + path + ": " + why;
+        return d;
+    }
+    bool ok = true;
+    while (ok && !decoder.finished()) {
+        ok = decoder.Step(framesPerStep, &why);
+        if (!ok) d.error = "GifPlayer: " + path + ": " + why;
+        else if (!decoder.finished()) ++d.yields;
+    }
+    d.ok = ok && !decoder.frames().empty();
+    if (d.ok) {
+        d.frames = std::move(decoder.frames());
+        d.loopCount = decoder.loopCount();
+        d.width = decoder.width();
+        d.height = decoder.height();
+    }
+    return d;
+}
+
+void GifPlayer::Prefetch(const std::string& path) {
+    if (path.empty() || ahead_.count(path)) return;
+    const GifLimits lim = limits;
+    const int step = framesPerStep;
+    ahead_[path] = {lim, step, std::async(std::launch::async, [path, lim, step] { return Decode(path, lim, step); })};
+}
+
 Task GifPlayer::LoadFromFile(std::string path, std::string bundleId) {
     if (path.empty()) {
         Log::Error("URL is nothing.");
@@ -28,33 +65,26 @@ Task GifPlayer::LoadFromFile(std::string path, std::string bundleId) {
     }
     loading_ = true;
     state_ = State::Loading;
-    std::string why;
-    auto bytes = Files::Read(path, limits.maxBytes);
-    bool ok = false;
-    GifDecoder decoder;
-    if (!bytes) {
-        Log::Error("File load error.\n");
-    } else if (!decoder.Open(std::move(*bytes), limits, &why)) {
-        Log::Error("GifPlayer: " + path + ": " + why);
+    Decoded d;
+    auto it = ahead_.find(path);
+    if (it != ahead_.end() && it->second.limits == limits && it->second.framesPerStep == framesPerStep) {
+        d = it->second.result.get();
+        ahead_.erase(it);
     } else {
-        ok = true;
-        while (ok && !decoder.finished()) {
-            ok = decoder.Step(framesPerStep, &why);
-            if (!ok) Log::Error("GifPlayer: " + path + ": " + why);
-            else if (!decoder.finished()) co_await NextFrame{};
-        }
+        if (it != ahead_.end()) ahead_.erase(it);  // made for other bounds
+        d = Decode(path, limits, framesPerStep);
     }
-    if (ok && decoder.frames().empty()) {
-        ok = false;
-    }
-    if (!ok && bytes) Log::Error("Gif texture get error.");
+    // The frames a load decoded here would have spread over, so the game sees the same pace.
+    for (int i = 0; i < d.yields; ++i) co_await NextFrame{};
+    if (!d.error.empty()) Log::Error(d.error);
+    if (!d.ok && d.read) Log::Error("Gif texture get error.");
     loading_ = false;
-    if (ok) {
-        frames_ = std::move(decoder.frames());
+    if (d.ok) {
+        frames_ = std::move(d.frames);
         sprites_.clear();
-        loopCount_ = decoder.loopCount();
-        width_ = decoder.width();
-        height_ = decoder.height();
+        loopCount_ = d.loopCount;
+        width_ = d.width;
+        height_ = d.height;
         bundleId_ = std::move(bundleId);
         state_ = State::Ready;
         if (onLoaded) onLoaded(*this);

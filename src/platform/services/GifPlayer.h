@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ public:
 
     // A timed sequence: the load of the file at `path` for the app `bundleId`.
     Task LoadFromFile(std::string path, std::string bundleId);
+    // Starts decoding the file at `path` on a worker thread; a later LoadFromFile of the same
+    // path takes the result, on the same game frames as a load decoded here.
+    void Prefetch(const std::string& path);
     // Drops the frame list and shows nothing. The textures stay with whoever else holds them.
     void Clear();
     void SetGifTextureList(std::vector<GifFrame> frames);
@@ -43,12 +48,29 @@ public:
 
     void Update() override;
 
+    // What a load found: read on any thread, applied on the main thread.
+    struct Decoded {
+        bool read = false;          // the file could be read
+        bool ok = false;
+        int yields = 0;             // game frames the paced decoding took beyond the first
+        std::string error;          // logged as it stands, when not empty
+        std::vector<GifFrame> frames;
+        int loopCount = 0, width = 0, height = 0;
+    };
+    static Decoded Decode(const std::string& path, const GifLimits& limits, int framesPerStep);
+
 private:
+    struct Ahead {
+        GifLimits limits;
+        int framesPerStep = 0;
+        std::future<Decoded> result;
+    };
     void Show(size_t index);
     Image* Target();
     State state_ = State::None;
     bool loading_ = false;
     std::vector<GifFrame> frames_;
+    std::map<std::string, Ahead> ahead_;
     std::vector<std::shared_ptr<Sprite>> sprites_;
     std::string bundleId_;
     int loopCount_ = 0, width_ = 0, height_ = 0;

@@ -146,13 +146,15 @@ Task GifCrossPromotionHandler_ZPK::LoadImages(bool forceReplace) {
     if (!SplashLoadCrossPromotion) co_return;
     Log::Info("At LoadImages if");
     const int count = static_cast<int>(_currentDesc->Items.size());
+    // Every file is fetched first and decoded on its own thread, so the animations decode side
+    // by side while the bar runs; each is then taken in turn as before.
+    std::vector<int> stored;
     for (int i = 0; i < count; ++i) {
         Log::Info("At LoadImages For");
         const std::string path = GifCrossPromotionUtils_ZPK::GetGifImagePath(i);
         if (forceReplace || !Files::Exists(path)) {
             TaskOf<bool> download = downloadImage(i);
-            const bool stored = co_await download;
-            if (!stored) {
+            if (!co_await download) {
                 Log::Error("NativeAds: Failded to load image");
                 continue;
             }
@@ -160,6 +162,11 @@ Task GifCrossPromotionHandler_ZPK::LoadImages(bool forceReplace) {
         } else {
             Log::Info("At LoadImages found");
         }
+        if (player) player->Prefetch(path);
+        stored.push_back(i);
+    }
+    for (int i : stored) {
+        const std::string path = GifCrossPromotionUtils_ZPK::GetGifImagePath(i);
         isLooding = true;
         LoadGifImage(path, _currentDesc->Items[static_cast<size_t>(i)].Id.value_or(""));
         StartCoroutine(Loading(1.0f / static_cast<float>(count)));
