@@ -64,7 +64,9 @@ TEST(GifPlayer, APrefetchedLoadPlaysOutLikeADirectOne) {
     int n = 0;
     for (const auto& c : cases) {
         const std::string path = w.dataDir() + "/promo" + std::to_string(n++) + ".gif";
-        if (!c.bytes.empty()) ASSERT_TRUE(Files::Write(path, c.bytes));
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(Files::Write(path, c.bytes));
+        }
         const Outcome direct = Load(w, path, false);
         const Outcome ahead = Load(w, path, true);
         EXPECT_EQ(direct.frames, c.frames) << c.what;
