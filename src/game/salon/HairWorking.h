@@ -11,7 +11,7 @@ class MainController;
 
 // A hair strand answering the salon's tools: the dryer and the shower every physics step,
 // shampoo foam under the finger, and the contact tools through CuttingHairs.
-class HairWorking : public Behaviour {
+class HairWorking final : public Behaviour {
 public:
     bool Tap = false;  // the dryer is blowing on this strand
     int counter1 = 0;  // frame in the style frames of the strand's tag

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -52,8 +54,14 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyQueued_) return p;
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from T: comparing the exact type is the same test, without the cast's walk.
+            for (auto& c : components_)
+                if (typeid(*c) == typeid(T) && !c->destroyQueued_) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyQueued_) return p;
+        }
         return nullptr;
     }
     template <class T>

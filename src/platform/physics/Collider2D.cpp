@@ -23,7 +23,7 @@ void Collider2D::OnDisable() {
     if (world_) world_->Remove(this);
 }
 
-bool Collider2D::FieldsChanged() const {
+inline bool Collider2D::FieldsChanged() const {
     if (offset != builtOffset_) return true;
     switch (kind_) {
         case Kind::Box: return static_cast<const BoxCollider2D*>(this)->size != builtSize_;
@@ -52,8 +52,13 @@ void Collider2D::RememberFields() {
 }
 
 const Shape2D& Collider2D::WorldShape() {
-    if (!tf_) tf_ = transform();
+    // Every collider is asked every step; keep the unchanged case free of the rebuild's spills.
     if (shapeValid_ && shapeVersion_ == tf_->version() && !FieldsChanged()) return shape_;
+    return RebuildShape();
+}
+
+const Shape2D& Collider2D::RebuildShape() {
+    if (!tf_) tf_ = transform();
     RememberFields();
     BuildShape(tf_->localToWorld(), shape_, points_);
     if (!shape_.circle) {

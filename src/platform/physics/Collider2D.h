@@ -45,6 +45,7 @@ private:
     // Checked every step for every collider, so without a virtual call.
     bool FieldsChanged() const;
     void RememberFields();
+    [[gnu::noinline]] const Shape2D& RebuildShape();
 
     const Kind kind_;
     PhysicsWorld* world_ = nullptr;

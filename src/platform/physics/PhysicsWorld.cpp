@@ -117,38 +117,44 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::RefreshEntries() {
+    // Entries stay in last step's order (by left edge), so the sort below has little to move.
     const size_t n = colliders_.size();
-    if (orderStale_ || order_.size() != n) {
-        order_.resize(n);
-        for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
+    if (orderStale_ || entries_.size() != n) {
+        entries_.resize(n);
+        for (size_t i = 0; i < n; ++i) entries_[i].slot = static_cast<uint32_t>(i);
     }
-    entries_.resize(n);
-    widest_ = 0;
-    for (size_t k = 0; k < n; ++k) {
-        Collider2D* c = colliders_[order_[k]];
-        const Shape2D& s = c->WorldShape();
-        const int layer = LayerIndex(c->layer());
-        entries_[k] = {s.bounds.min.x, s.bounds.max.x, s.bounds.min.y, s.bounds.max.y, order_[k], 1u << layer,
-                       c->gameObject(), c->isTrigger};
-        widest_ = std::max(widest_, s.bounds.max.x - s.bounds.min.x);
+    float widest = 0;
+    for (Entry& e : entries_) {
+        Collider2D* c = colliders_[e.slot];
+        const Aabb2& b = c->WorldShape().bounds;
+        const GameObject* go = c->gameObject();
+        e.minX = b.min.x;
+        e.maxX = b.max.x;
+        e.minY = b.min.y;
+        e.maxY = b.max.y;
+        e.layerBit = 1u << LayerIndex(go->layer());
+        e.owner = go;
+        e.trigger = c->isTrigger;
+        widest = std::max(widest, b.max.x - b.min.x);
     }
+    widest_ = widest;
     auto byLeft = [](const Entry& a, const Entry& b) { return a.minX < b.minX; };
     if (orderStale_) {
         std::sort(entries_.begin(), entries_.end(), byLeft);
         orderStale_ = false;
-    } else {
-        // Last step's order is nearly right: insertion sort is linear when little moved.
-        for (size_t i = 1; i < n; ++i) {
-            Entry e = entries_[i];
-            size_t j = i;
-            while (j > 0 && byLeft(e, entries_[j - 1])) {
-                entries_[j] = entries_[j - 1];
-                --j;
-            }
-            entries_[j] = e;
-        }
+        return;
     }
-    for (size_t k = 0; k < n; ++k) order_[k] = entries_[k].slot;
+    // Insertion sort: linear when little moved.
+    for (size_t i = 1; i < n; ++i) {
+        if (!byLeft(entries_[i], entries_[i - 1])) continue;
+        Entry e = entries_[i];
+        size_t j = i;
+        do {
+            entries_[j] = entries_[j - 1];
+            --j;
+        } while (j > 0 && byLeft(e, entries_[j - 1]));
+        entries_[j] = e;
+    }
 }
 
 void PhysicsWorld::FindPairs() {
@@ -187,14 +193,19 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::Notify(uint32_t receiverSlot, uint32_t otherSlot) {
-    // Handlers may switch colliders off or add components; recheck both sides before each call.
-    for (size_t i = 0;; ++i) {
-        Collider2D* self = colliders_[receiverSlot];
-        Collider2D* other = colliders_[otherSlot];
+    Collider2D* self = colliders_[receiverSlot];
+    Collider2D* other = colliders_[otherSlot];
+    if (!self || !other) return;
+    const std::vector<std::unique_ptr<Component>>* comps = &self->gameObject()->components();
+    for (size_t i = 0; i < comps->size(); ++i) {
+        Behaviour* b = (*comps)[i]->AsBehaviour();
+        if (!b || !b->isActiveAndEnabled()) continue;
+        b->OnTriggerStay2D(other);
+        // Handlers may switch colliders off or add components; recheck both sides after each call.
+        self = colliders_[receiverSlot];
+        other = colliders_[otherSlot];
         if (!self || !other) return;
-        const auto& comps = self->gameObject()->components();
-        if (i >= comps.size()) return;
-        if (Behaviour* b = comps[i]->AsBehaviour(); b && b->isActiveAndEnabled()) b->OnTriggerStay2D(other);
+        comps = &self->gameObject()->components();
     }
 }
 

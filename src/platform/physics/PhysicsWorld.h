@@ -75,7 +75,6 @@ private:
     bool dispatching_ = false;
     bool holes_ = false;
     bool orderStale_ = true;
-    std::vector<uint32_t> order_;  // slots sorted by left edge at the last step
     std::vector<Entry> entries_;
     std::vector<Pair> pairs_;
     float widest_ = 0;
