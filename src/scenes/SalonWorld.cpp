@@ -6,12 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/SalonScene.h"
+#include "scenes/characters/Characters.h"
 #include "ui/Bubb_False.h"
 #include "ui/FoamLook.h"
 
@@ -167,6 +169,9 @@ void BuildWorld(SalonParts& parts) {
     BindHairData(c, GameManager::Instance().SelectedChar);
     BuildFollower(parts);
     BuildShower(parts);
+    // Strands are triggers so the tool finds them, but nothing listens to strands touching each
+    // other: without this most of each step went to testing and reporting those pairs.
+    Physics2D::IgnoreLayerCollision(characters::kStrandLayer, characters::kStrandLayer);
 }
 
 }  // namespace ws::salonscene
