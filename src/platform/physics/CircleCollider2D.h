@@ -6,7 +6,7 @@ namespace ws {
 // A circle around `offset`; under uneven scale it keeps its round shape with the larger axis.
 class CircleCollider2D : public Collider2D {
 public:
-    CircleCollider2D() : Collider2D(Kind::Circle) {}
+    CircleCollider2D() : Collider2D(Kind::Circle, &radius, nullptr) {}
     float radius = 0.5f;
 
 protected:

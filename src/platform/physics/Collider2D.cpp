@@ -51,8 +51,8 @@ void Collider2D::RememberFields() {
     }
 }
 
-const Shape2D& Collider2D::WorldShape() {
-    // Every collider is asked every step; keep the unchanged case free of the rebuild's spills.
+const Shape2D& Collider2D::CheckedShape() {
+    // Keeps the unchanged outline free of the rebuild's spills.
     if (shapeValid_ && shapeVersion_ == tf_->version() && !FieldsChanged()) return shape_;
     return RebuildShape();
 }

@@ -25,13 +25,20 @@ public:
 
     int layer() const { return gameObject()->layer(); }
     // Refreshed only when the transform or the shape's own fields changed since the last read.
-    const Shape2D& WorldShape();
+    // Every collider is asked every step, so the unchanged box or circle is answered here.
+    const Shape2D& WorldShape() {
+        if (shapeValid_ && shapeVersion_ == tf_->version() && offset == builtOffset_ && size0_ &&
+            *size0_ == builtSize_.x && (!size1_ || *size1_ == builtSize_.y))
+            return shape_;
+        return CheckedShape();
+    }
     bool OverlapPoint(Vec2 worldPoint);
     bool inWorld() const { return world_ != nullptr; }
 
 protected:
     enum class Kind : uint8_t { Box, Circle, Polygon };
-    explicit Collider2D(Kind kind) : kind_(kind) {}
+    // `size0`/`size1`: the subclass's size fields, watched without a virtual call (null for outlines).
+    Collider2D(Kind kind, const float* size0, const float* size1) : kind_(kind), size0_(size0), size1_(size1) {}
     // Writes the world shape; polygon shapes put their points in `points` (reused storage).
     virtual void BuildShape(const Affine& toWorld, Shape2D& out, std::vector<Vec2>& points) = 0;
     // Length of the longer scaled axis: what a radius becomes in the world.
@@ -45,9 +52,12 @@ private:
     // Checked every step for every collider, so without a virtual call.
     bool FieldsChanged() const;
     void RememberFields();
+    const Shape2D& CheckedShape();
     [[gnu::noinline]] const Shape2D& RebuildShape();
 
     const Kind kind_;
+    const float* const size0_;
+    const float* const size1_;
     PhysicsWorld* world_ = nullptr;
     const Transform* tf_ = nullptr;
     int slot_ = -1;

@@ -9,7 +9,7 @@ namespace ws {
 // concave outline should be split into several colliders.
 class PolygonCollider2D : public Collider2D {
 public:
-    PolygonCollider2D() : Collider2D(Kind::Polygon) {}
+    PolygonCollider2D() : Collider2D(Kind::Polygon, nullptr, nullptr) {}
     std::vector<Vec2> points;
 
 protected:

@@ -55,6 +55,17 @@ TEST(FingerMove, CombBringsItsBoxUntilRelease) {
     EXPECT_EQ(s.follower->GetComponent<BoxCollider2D>(), nullptr);
 }
 
+// Strands are triggers and overlap at their roots; only the tool's contacts are worth a step.
+TEST(FingerMove, OnlyTheToolPairsWithStrands) {
+    Salon s;
+    EXPECT_EQ(s.physics.pairCount(), 0u);
+    s.controller().Comb_Click();
+    s.Down({0, 6});
+    s.Frames(2);
+    EXPECT_GT(s.physics.pairCount(), 0u);
+    EXPECT_LT(s.physics.pairCount(), 24u);
+}
+
 TEST(WorkingDrag, ShowerStaysInItsBoxTrailsTheFingerAndComesBack) {
     Salon s;
     MainController& c = s.controller();
