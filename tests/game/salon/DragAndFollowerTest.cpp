@@ -59,8 +59,11 @@ TEST(FingerMove, CombBringsItsBoxUntilRelease) {
 TEST(FingerMove, OnlyTheToolPairsWithStrands) {
     Salon s;
     EXPECT_EQ(s.physics.pairCount(), 0u);
+    GameObject* strand = GameObject::FindWithTag("Curl1");
+    ASSERT_NE(strand, nullptr);
+    const Aabb2 b = strand->GetComponent<BoxCollider2D>()->WorldShape().bounds;
     s.controller().Comb_Click();
-    s.Down({0, 6});
+    s.Down((b.min + b.max) * 0.5f);
     s.Frames(2);
     EXPECT_GT(s.physics.pairCount(), 0u);
     EXPECT_LT(s.physics.pairCount(), 24u);
