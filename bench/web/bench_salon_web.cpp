@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/web/SalonFrame.h"
+#include "bench/SalonFrame.h"
 
 namespace {
 
 double MsPerFrame(bool hair, int frames) {
-    ws::bench::SalonFrame s("/assets", hair);
+    ws::bench::SalonFrame s("/assets", true, hair);
     const double t0 = emscripten_get_now();
     for (int i = 0; i < frames; ++i) s.Frame();
     return (emscripten_get_now() - t0) / frames;

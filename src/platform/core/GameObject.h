@@ -56,8 +56,10 @@ public:
     T* GetComponent() const {
         if constexpr (std::is_final_v<T>) {
             // Nothing derives from T: comparing the exact type is the same test, without the cast's walk.
-            for (auto& c : components_)
-                if (typeid(*c) == typeid(T) && !c->destroyQueued_) return static_cast<T*>(c.get());
+            for (auto& c : components_) {
+                const Component& each = *c;
+                if (typeid(each) == typeid(T) && !c->destroyQueued_) return static_cast<T*>(c.get());
+            }
         } else {
             for (auto& c : components_)
                 if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyQueued_) return p;

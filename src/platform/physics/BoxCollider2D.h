@@ -6,7 +6,7 @@ namespace ws {
 // A rectangle of `size` centred on `offset`, in the object's local space.
 class BoxCollider2D : public Collider2D {
 public:
-    BoxCollider2D() : Collider2D(Kind::Box, &size.x, &size.y) {}
+    BoxCollider2D() : Collider2D(Kind::Box, nullptr, nullptr) { WatchSize(&size.x, &size.y); }
     Vec2 size{1, 1};
 
 protected:

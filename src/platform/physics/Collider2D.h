@@ -39,6 +39,11 @@ protected:
     enum class Kind : uint8_t { Box, Circle, Polygon };
     // `size0`/`size1`: the subclass's size fields, watched without a virtual call (null for outlines).
     Collider2D(Kind kind, const float* size0, const float* size1) : kind_(kind), size0_(size0), size1_(size1) {}
+    // For size fields that are members of a member, which can only be pointed at once built.
+    void WatchSize(const float* size0, const float* size1) {
+        size0_ = size0;
+        size1_ = size1;
+    }
     // Writes the world shape; polygon shapes put their points in `points` (reused storage).
     virtual void BuildShape(const Affine& toWorld, Shape2D& out, std::vector<Vec2>& points) = 0;
     // Length of the longer scaled axis: what a radius becomes in the world.
@@ -56,8 +61,8 @@ private:
     [[gnu::noinline]] const Shape2D& RebuildShape();
 
     const Kind kind_;
-    const float* const size0_;
-    const float* const size1_;
+    const float* size0_;
+    const float* size1_;
     PhysicsWorld* world_ = nullptr;
     const Transform* tf_ = nullptr;
     int slot_ = -1;

@@ -1,7 +1,7 @@
 #pragma once
-// The busiest salon frame, as bench_salon draws it, without Google Benchmark or SDL, so that the
-// browser build can play the same frame: scissors swept across every strand of the largest real
-// hair group, 200 live foams, every particle system playing, drawn at width x height.
+// The busiest salon frame: scissors swept across every strand of the largest real hair group,
+// 200 live foams, every particle system playing; logic only, or drawn at width x height. Free of
+// Google Benchmark and SDL, so that the desktop benches and the browser's play the same frame.
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -30,7 +30,7 @@
 namespace ws::bench {
 
 struct SalonFrame {
-    SalonFrame(const char* assets, bool hair, int width = 540, int height = 960) {
+    SalonFrame(const char* assets, bool draw, bool hair, int width = 540, int height = 960, int threads = 0) {
         TextureCache::SetRoot(assets);
         Assets::SetRoot(assets);
         prefs.OpenInMemory();
@@ -40,11 +40,16 @@ struct SalonFrame {
         engine->SetPreferences(&prefs);
         for (System* s : std::initializer_list<System*>{&input, &physics, &events, &pointer, &tweens, &animators})
             engine->AddSystem(s);
-        RendererConfig rc;
-        rc.width = width;
-        rc.height = height;
-        renderer = std::make_unique<Renderer>(rc);
-        engine->AddSystem(renderer.get());
+        if (draw) {
+            RendererConfig rc;
+            rc.width = width;
+            rc.height = height;
+            rc.rasterThreads = threads;
+            renderer = std::make_unique<Renderer>(rc);
+            engine->AddSystem(renderer.get());
+        } else {
+            Screen::Set(540, 960, 0, 0, 540, 960);
+        }
         engine->RegisterScene("3.WorkingScene", BuildWorkingScene);
         engine->LoadScene("3.WorkingScene");
         engine->StepFrames(3);
@@ -62,6 +67,7 @@ struct SalonFrame {
             engine->LoadScene("3.WorkingScene");
             engine->StepFrames(3);
         }
+        character = most;
         MainController& c = *MainController::instance.get();
         c.NextArrow();
         c.Scissor_Click();
@@ -70,6 +76,7 @@ struct SalonFrame {
         if (c.All_Hairs) {
             std::vector<SpriteMeshInstance*> meshes;
             c.All_Hairs->GetComponentsInChildren(meshes, true);
+            strands = static_cast<int>(meshes.size());
             for (auto* m : meshes) strandTransforms.push_back(m->transform());
         }
         for (int i = 0; i < 200; ++i) {
@@ -97,7 +104,7 @@ struct SalonFrame {
         for (Transform* t : strandTransforms) t->SetLocalScale({1, 1, 1});
         const float x = 3.0f * std::sin(static_cast<float>(frame++) * 0.05f);
         input.InjectPointerMove(ToScreen(x, 5.5f + 0.8f * std::cos(static_cast<float>(frame) * 0.11f)));
-        renderer->RequestFrame();
+        if (renderer) renderer->RequestFrame();
         engine->Step();
     }
 
@@ -111,6 +118,8 @@ struct SalonFrame {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Engine> engine;
     int frame = 0;
+    int strands = 0;
+    int character = 0;
     std::vector<Transform*> strandTransforms;
 };
 
