@@ -7,23 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/PngChunks.h"
+
 namespace ws {
 
 namespace {
 
-void Put32(std::string& out, uint32_t v) {
-    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                       static_cast<char>(v)};
-    out.append(b, 4);
-}
-
-void Chunk(std::string& out, const char* type, const char* data, size_t size) {
-    Put32(out, static_cast<uint32_t>(size));
-    const size_t at = out.size();
-    out.append(type, 4);
-    out.append(data, size);
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + at), static_cast<uInt>(size + 4));
-    Put32(out, static_cast<uint32_t>(crc));
+uint32_t ZlibCrc(const uint8_t* data, size_t size) {
+    return static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
 }
 
 struct Band {
@@ -109,19 +100,8 @@ std::string PngEncoder::Encode(const uint8_t* pixels, int width, int height, int
     idat.push_back(0x78);  // deflate, 32 KiB window
     idat.push_back(0x01);  // fastest; header check bits
     for (const Band& b : parts) idat.append(reinterpret_cast<const char*>(b.out.data()), b.out.size());
-    Put32(idat, static_cast<uint32_t>(adler));
-
-    out.reserve(idat.size() + 64);
-    out.append("\x89PNG\r\n\x1a\n", 8);
-    std::string ihdr;
-    Put32(ihdr, static_cast<uint32_t>(width));
-    Put32(ihdr, static_cast<uint32_t>(height));
-    const char rest[5] = {8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
-    ihdr.append(rest, 5);
-    Chunk(out, "IHDR", ihdr.data(), ihdr.size());
-    Chunk(out, "IDAT", idat.data(), idat.size());
-    Chunk(out, "IEND", nullptr, 0);
-    return out;
+    png::Put32(idat, static_cast<uint32_t>(adler));
+    return png::File(width, height, channels, idat, ZlibCrc);
 }
 
 }  // namespace ws

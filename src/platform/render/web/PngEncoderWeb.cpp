@@ -1,6 +1,8 @@
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "platform/render/PngChunks.h"
 #include "platform/render/PngEncoder.h"
 
 // The browser build has no zlib: shots and captures are written as PNG with stored (uncompressed)
@@ -8,34 +10,20 @@
 namespace ws {
 namespace {
 
-uint32_t Crc(const uint8_t* p, size_t n, uint32_t crc = 0) {
-    static uint32_t table[256];
-    static bool made = false;
-    if (!made) {
+uint32_t Crc(const uint8_t* p, size_t n) {
+    // Made once, before any use, even when the first shots are written on two threads at once.
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
+            t[i] = c;
         }
-        made = true;
-    }
-    crc = ~crc;
+        return t;
+    }();
+    uint32_t crc = ~0u;
     for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
-}
-
-void Put32(std::string& out, uint32_t v) {
-    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                       static_cast<char>(v)};
-    out.append(b, 4);
-}
-
-void Chunk(std::string& out, const char* type, const std::string& data) {
-    Put32(out, static_cast<uint32_t>(data.size()));
-    const size_t at = out.size();
-    out.append(type, 4);
-    out.append(data);
-    Put32(out, Crc(reinterpret_cast<const uint8_t*>(out.data() + at), data.size() + 4));
 }
 
 }  // namespace
@@ -71,17 +59,8 @@ std::string PngEncoder::Encode(const uint8_t* pixels, int width, int height, int
         at += n;
         if (last) break;
     }
-    Put32(idat, (b << 16) | a);
-    out.append("\x89PNG\r\n\x1a\n", 8);
-    std::string ihdr;
-    Put32(ihdr, static_cast<uint32_t>(width));
-    Put32(ihdr, static_cast<uint32_t>(height));
-    const char rest[5] = {8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
-    ihdr.append(rest, 5);
-    Chunk(out, "IHDR", ihdr);
-    Chunk(out, "IDAT", idat);
-    Chunk(out, "IEND", {});
-    return out;
+    png::Put32(idat, (b << 16) | a);
+    return png::File(width, height, channels, idat, Crc);
 }
 
 }  // namespace ws

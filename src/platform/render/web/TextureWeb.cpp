@@ -4,15 +4,8 @@
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Texture.h"
 
-#define STBI_ONLY_PNG
 #define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#define STB_IMAGE_IMPLEMENTATION
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wunused-function"
-#pragma clang diagnostic ignored "-Wsign-compare"
 #include <stb/stb_image.h>
-#pragma clang diagnostic pop
 
 namespace ws {
 

@@ -3,16 +3,8 @@
 #include "platform/render/Texture.h"
 #include "platform/services/GifDecoder.h"
 
-#define STBI_ONLY_GIF
 #define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wunused-function"
-#pragma clang diagnostic ignored "-Wsign-compare"
 #include <stb/stb_image.h>
-#pragma clang diagnostic pop
 
 // The browser's GIF decoder: the file's blocks are walked first, so the frame count, each frame's
 // rectangle and the pixel total are checked against the bounds before a pixel is decoded; then
