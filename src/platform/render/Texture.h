@@ -107,11 +107,23 @@ public:
     static float DrawScale();
     // Pictures still being decoded.
     static size_t Decoding();
-    // The bytes of pixels the cache holds.
+    // The bytes of pixels the cache holds for its users.
     static size_t PixelBytes();
+    // Drops every picture only the cache holds. A dropped picture is kept decoded, within
+    // kRecentBytes, for the next Get whose file has the same bytes. Returns the names dropped.
     static size_t ReleaseUnused();
     // The same, sparing the named ones.
     static size_t ReleaseUnused(const std::vector<std::string>& keep);
+    // Room for dropped pictures: a scene visited again, at a phone's size, decodes nothing.
+    static constexpr size_t kRecentBytes = size_t{16} << 20;
+    static void SetRecentBytes(size_t bytes);
+    static size_t RecentBytes();
+    // Since the last Clear: pictures decoded, given back from the dropped ones, and names given
+    // a texture already held under another name with the same bytes.
+    struct Tally {
+        size_t decoded = 0, reused = 0, shared = 0;
+    };
+    static Tally Counts();
     static size_t Size();
     static void Clear();
 };

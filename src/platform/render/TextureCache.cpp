@@ -13,6 +13,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageDecode.h"
+#include "platform/render/RecentTextures.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 
@@ -20,10 +21,19 @@ namespace ws {
 
 namespace {
 
+struct Held {
+    std::shared_ptr<Texture> texture;
+    PictureKey key;
+};
+
 struct CacheState {
     std::mutex mutex;
     uint64_t generation = Assets::Generation();  // of the root the failures were met under
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+    // By asset name; names whose files have the same bytes share one texture.
+    std::unordered_map<std::string, Held> textures;
+    std::unordered_map<PictureKey, std::weak_ptr<Texture>, PictureKeyHash> alike;  // the held ones by content
+    RecentTextures recent{TextureCache::kRecentBytes};
+    TextureCache::Tally tally;
     std::set<std::string> failed;  // reported once; not retried until Clear
     std::atomic<float> drawScale{1.0f};
     std::atomic<size_t> decoding{0};
@@ -39,14 +49,24 @@ CacheState& State() {
 
 struct Job {
     std::shared_ptr<Texture> texture;
-    std::string name, path, bytes;
+    std::string path, bytes;
 };
 
-void Forget(const std::string& name, const Texture* tex) {
+// Every name with these bytes fails alike; each is reported once, under its own path.
+void Forget(const Texture* tex, const std::string& path, const std::string& why) {
+    Log::Error("Cannot decode image " + path + ": " + why);
     CacheState& s = State();
     std::lock_guard lock(s.mutex);
-    if (auto it = s.textures.find(name); it != s.textures.end() && it->second.get() == tex) s.textures.erase(it);
-    s.failed.insert(name);
+    for (auto it = s.textures.begin(); it != s.textures.end();) {
+        if (it->second.texture.get() != tex) {
+            ++it;
+            continue;
+        }
+        if (auto a = s.alike.find(it->second.key); a != s.alike.end() && a->second.lock().get() == tex) s.alike.erase(a);
+        const std::string alsoAt = Assets::Path(it->first);
+        if (s.failed.insert(it->first).second && alsoAt != path) Log::Error("Cannot decode image " + alsoAt + ": " + why);
+        it = s.textures.erase(it);
+    }
 }
 
 void Run(Job& job) {
@@ -54,8 +74,7 @@ void Run(Job& job) {
     std::string why;
     Texture& tex = *job.texture;
     if (!DecodeImageShrunk(job.bytes, tex.width(), tex.height(), px, &why)) {
-        Log::Error("Cannot decode image " + job.path + ": " + why);
-        Forget(job.name, &tex);
+        Forget(&tex, job.path, why);
         px.clear();
     }
     job.bytes = {};
@@ -144,13 +163,14 @@ int Scaled(uint32_t side, float scale) {
 }
 
 // Reads the file and its header here, decodes on the pool, outside the lock so a loader thread
-// never stalls the frame.
+// never stalls the frame. The bytes are read every time a name is not held, so a picture kept
+// from an earlier visit, or held under another name, is only used while its file is the same.
 std::shared_ptr<Texture> Fetch(const std::string& name) {
     CacheState& s = State();
     std::string path;
     {
         std::lock_guard lock(s.mutex);
-        if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;
+        if (auto it = s.textures.find(name); it != s.textures.end()) return it->second.texture;
         if (s.generation != Assets::Generation()) {
             s.generation = Assets::Generation();
             s.failed.clear();  // another folder may hold what the last one lacked
@@ -171,15 +191,17 @@ std::shared_ptr<Texture> Fetch(const std::string& name) {
         }
     }
     std::shared_ptr<Texture> tex;
+    PictureKey key;
     if (good) {
         const uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
         const float scale = s.drawScale.load();
         tex = Texture::Pending(static_cast<int>(w), static_cast<int>(h), Scaled(w, scale), Scaled(h, scale));
         tex->SetName(name);
+        key = PictureKey::Of(bytes, tex->width(), tex->height());
     }
     {
         std::lock_guard lock(s.mutex);
-        if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;  // another thread won
+        if (auto it = s.textures.find(name); it != s.textures.end()) return it->second.texture;  // another thread won
         if (!tex) {
             if (s.failed.insert(name).second) {
                 if (missing) Log::Error("Missing asset: " + path);
@@ -187,11 +209,24 @@ std::shared_ptr<Texture> Fetch(const std::string& name) {
             }
             return nullptr;
         }
-        s.textures.emplace(name, tex);
+        if (auto same = s.alike[key].lock()) {
+            s.textures.emplace(name, Held{same, key});
+            ++s.tally.shared;
+            return same;
+        }
+        if (auto kept = s.recent.Take(key)) {
+            s.textures.emplace(name, Held{kept, key});
+            s.alike[key] = kept;
+            ++s.tally.reused;
+            return kept;
+        }
+        s.textures.emplace(name, Held{tex, key});
+        s.alike[key] = tex;
         s.inFlight.insert(tex.get());
         s.decoding.fetch_add(1);
+        ++s.tally.decoded;
     }
-    Pool().Push({tex, name, std::move(path), std::move(bytes)});
+    Pool().Push({tex, std::move(path), std::move(bytes)});
     return tex;
 }
 
@@ -218,34 +253,72 @@ size_t TextureCache::Decoding() { return State().decoding.load(); }
 size_t TextureCache::PixelBytes() {
     CacheState& s = State();
     std::lock_guard lock(s.mutex);
+    std::unordered_set<const Texture*> seen;
     size_t bytes = 0;
-    for (const auto& [name, tex] : s.textures)
-        bytes += static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * tex->bytesPerPixel();
+    for (const auto& [name, held] : s.textures)
+        if (seen.insert(held.texture.get()).second) bytes += RecentTextures::BytesOf(*held.texture);
     return bytes;
+}
+
+size_t TextureCache::RecentBytes() {
+    std::lock_guard lock(State().mutex);
+    return State().recent.bytes();
+}
+
+void TextureCache::SetRecentBytes(size_t bytes) {
+    CacheState& s = State();
+    std::vector<std::shared_ptr<Texture>> evicted;  // freed after the lock is released
+    std::lock_guard lock(s.mutex);
+    s.recent.SetLimit(bytes, evicted);
+}
+
+TextureCache::Tally TextureCache::Counts() {
+    std::lock_guard lock(State().mutex);
+    return State().tally;
 }
 
 size_t TextureCache::ReleaseUnused() { return ReleaseUnused({}); }
 
 size_t TextureCache::ReleaseUnused(const std::vector<std::string>& keep) {
     CacheState& s = State();
-    std::vector<std::shared_ptr<Texture>> dropped;  // destroyed after the lock is released
+    std::vector<std::shared_ptr<Texture>> evicted;  // freed after the lock is released
     std::unique_lock lock(s.mutex);
-    auto kept = [&](const std::string& name) { return std::find(keep.begin(), keep.end(), name) != keep.end(); };
+    // A texture is unused when only its names here hold it; kept whole if any name is kept.
+    std::unordered_map<const Texture*, long> names;
+    std::unordered_set<const Texture*> kept;
+    for (const auto& [name, held] : s.textures) {
+        ++names[held.texture.get()];
+        if (std::find(keep.begin(), keep.end(), name) != keep.end()) kept.insert(held.texture.get());
+    }
+    auto unused = [&](const std::shared_ptr<Texture>& t, long more) {
+        return !kept.count(t.get()) && t.use_count() == names[t.get()] + more;
+    };
     // An unused picture still being decoded goes too, once its loader thread has let go.
     s.landed.wait(lock, [&] {
         return std::none_of(s.textures.begin(), s.textures.end(), [&](const auto& e) {
-            return s.inFlight.count(e.second.get()) && e.second.use_count() == 2 && !kept(e.first);
+            return s.inFlight.count(e.second.texture.get()) && unused(e.second.texture, 1);
         });
     });
+    std::unordered_set<const Texture*> going;
+    for (const auto& [name, held] : s.textures)
+        if (unused(held.texture, 0)) going.insert(held.texture.get());
+    size_t dropped = 0;
     for (auto it = s.textures.begin(); it != s.textures.end();) {
-        if (it->second.use_count() == 1 && !kept(it->first)) {
-            dropped.push_back(std::move(it->second));
-            it = s.textures.erase(it);
-        } else {
+        if (!going.count(it->second.texture.get())) {
             ++it;
+            continue;
         }
+        Held held = std::move(it->second);
+        it = s.textures.erase(it);
+        ++dropped;
+        if (--names[held.texture.get()] > 0) continue;
+        s.alike.erase(held.key);
+        s.recent.Put(held.key, std::move(held.texture), evicted);
     }
-    return dropped.size();
+    // Entries of pictures that went while held elsewhere (a failed decode).
+    std::erase_if(s.alike, [](const auto& e) { return e.second.expired(); });
+    lock.unlock();
+    return dropped;
 }
 
 size_t TextureCache::Size() {
@@ -255,11 +328,15 @@ size_t TextureCache::Size() {
 
 void TextureCache::Clear() {
     CacheState& s = State();
-    std::unordered_map<std::string, std::shared_ptr<Texture>> old;
+    std::unordered_map<std::string, Held> old;
+    std::vector<std::shared_ptr<Texture>> evicted;
     {
         std::lock_guard lock(s.mutex);
         old.swap(s.textures);
+        s.alike.clear();
+        s.recent.Clear(evicted);
         s.failed.clear();
+        s.tally = {};
     }
 }
 

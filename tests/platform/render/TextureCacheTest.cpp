@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/render/TexturePreparer.h"
 #include "RenderFixture.h"
 
@@ -29,10 +30,21 @@ protected:
     }
     void TearDown() override {
         TextureCache::Clear();
+        TextureCache::SetRecentBytes(TextureCache::kRecentBytes);
         TextureCache::SetRoot(oldRoot);
     }
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) { return Files::Read(dir + "/" + name).value_or(""); }
+    // Holds the named pictures, decoded.
+    static std::vector<std::shared_ptr<Texture>> Hold(std::initializer_list<const char*> names) {
+        std::vector<std::shared_ptr<Texture>> held;
+        for (const char* n : names) {
+            held.push_back(TextureCache::Get(n));
+            if (held.back()) held.back()->WaitReady();
+        }
+        return held;
     }
     static size_t LinesContaining(const std::string& text) {
         const auto& h = Log::History();
@@ -123,6 +135,87 @@ TEST_F(TextureCacheTest, APictureThatFailsOnTheLoaderThreadIsClearAndForgotten) 
     EXPECT_EQ(TextureCache::Size(), 0u);
     EXPECT_EQ(TextureCache::Get("late.png"), nullptr) << "not retried";
     EXPECT_EQ(LinesContaining("late.png"), 1u);
+
+    // Another file with the same bytes fails alike, whether it shared the decode or not.
+    Write("late-again.png", UndecodablePng());
+    Write("late-twin.png", UndecodablePng());
+    for (auto& held : Hold({"late-again.png", "late-twin.png"})) ASSERT_TRUE(held);
+    EXPECT_EQ(TextureCache::Size(), 0u);
+    for (const char* n : {"late-again.png", "late-twin.png"}) {
+        EXPECT_EQ(TextureCache::Get(n), nullptr) << n;
+        EXPECT_EQ(LinesContaining(n), 1u) << n;
+    }
+}
+
+// A scene visited again gets its pictures back without decoding them, while they fit the bound.
+TEST_F(TextureCacheTest, ADroppedPictureComesBackUndecodedUntilOlderOnesPushItOut) {
+    Write("c.png", SolidTexture(2, 2, 3, 3, 3)->EncodeToPNG());
+    Write("d.png", SolidTexture(2, 2, 4, 4, 4)->EncodeToPNG());
+    TextureCache::SetRecentBytes(2 * (2 * 2 * 4));  // two of b, c and d
+    auto held = Hold({"b.png", "c.png", "d.png"});
+    const Texture* c = held[1].get();
+    for (auto& t : held) {  // dropped one by one: b is the oldest
+        t.reset();
+        TextureCache::ReleaseUnused();
+    }
+    EXPECT_EQ(TextureCache::Size(), 0u);
+    EXPECT_EQ(TextureCache::RecentBytes(), 32u);
+    EXPECT_EQ(TextureCache::Counts().decoded, 3u);
+
+    auto again = TextureCache::Get("c.png");
+    EXPECT_EQ(again.get(), c);
+    EXPECT_TRUE(again->ready()) << "no decode to wait for";
+    EXPECT_EQ(TextureCache::Counts().reused, 1u);
+    EXPECT_EQ(TextureCache::RecentBytes(), 16u) << "taken back out";
+
+    auto b = TextureCache::Get("b.png");
+    EXPECT_EQ(TextureCache::Counts().decoded, 4u) << "b was pushed out";
+    EXPECT_EQ(b->pixels(), (std::vector<uint8_t>{1, 1, 1, 255, 1, 1, 1, 255, 1, 1, 1, 255, 1, 1, 1, 255}));
+    b.reset();
+    again.reset();
+
+    // At another drawn size the same file is another picture.
+    TextureCache::ReleaseUnused();
+    TextureCache::SetDrawScale(0.5f);
+    auto half = TextureCache::Get("c.png");
+    TextureCache::SetDrawScale(1.0f);
+    EXPECT_EQ(half->width(), 1);
+    EXPECT_EQ(TextureCache::Counts().decoded, 5u);
+}
+
+// Animals share parts drawn alike, each in its own folder.
+TEST_F(TextureCacheTest, FilesWithTheSameBytesShareOneTexture) {
+    Write("twin.png", Read("a.png"));
+    auto held = Hold({"a.png", "twin.png", "b.png"});
+    EXPECT_EQ(held[0], held[1]);
+    EXPECT_NE(held[0], held[2]);
+    EXPECT_EQ(TextureCache::Size(), 3u);
+    EXPECT_EQ(TextureCache::PixelBytes(), 32u + 16u) << "a held once";
+    EXPECT_EQ(TextureCache::Counts().decoded, 2u);
+    EXPECT_EQ(TextureCache::Counts().shared, 1u);
+
+    held[0].reset();
+    EXPECT_EQ(TextureCache::ReleaseUnused(), 0u) << "still held as twin.png";
+    held.clear();
+    EXPECT_EQ(TextureCache::ReleaseUnused(), 3u);
+    EXPECT_EQ(TextureCache::RecentBytes(), 32u + 16u);
+    EXPECT_TRUE(TextureCache::Get("twin.png")->ready()) << "back from the dropped ones";
+    EXPECT_EQ(TextureCache::Counts().decoded, 2u);
+}
+
+// Whatever is not held is read again: the art gallery reads a page's pictures again when it is
+// turned back to, and the assets folder may be another one by then. A changed file shows as it is.
+TEST_F(TextureCacheTest, AFileChangedAfterItsPictureWasDroppedIsDecodedAfresh) {
+    const std::string old = Read("a.png");
+    Hold({"a.png"});
+    TextureCache::ReleaseUnused();
+    Write("a.png", SolidTexture(4, 2, 50, 60, 70)->EncodeToPNG());
+    auto now = TextureCache::Get("a.png");
+    EXPECT_EQ(std::vector<uint8_t>(now->pixels().begin(), now->pixels().begin() + 4), (std::vector<uint8_t>{50, 60, 70, 255}));
+    EXPECT_EQ(TextureCache::Counts().reused, 0u);
+    Write("old.png", old);
+    EXPECT_EQ(TextureCache::Get("old.png")->pixels()[0], 9) << "the old bytes, under another name, are still known";
+    EXPECT_EQ(TextureCache::Counts().reused, 1u);
 }
 
 // A PNG header claiming w x h, then `tail` where the pixel data would be.
