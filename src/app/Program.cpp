@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -19,6 +20,7 @@
 #include "app/ScriptDriver.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -118,6 +120,8 @@ float DrawScaleFor(bool headless, int width, int height) {
 }
 
 int Play(const Options& opt, Script* script) {
+    // The sound libraries load beside the start (the data folder, the store) rather than in its way.
+    std::jthread soundLibraries([] { mixer::Preload(); });
     // Data folder first: the log and the store live there.
     const std::string data = opt.dataDir.empty() ? DataFolder::DefaultPath() : opt.dataDir;
     std::string error;

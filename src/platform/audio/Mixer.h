@@ -10,6 +10,9 @@ namespace ws::mixer {
 struct Sound;
 
 bool Open(bool headless, int channels, std::string* why);
+// Readies the backend's libraries ahead of Open, on any thread (the program starts it early on
+// the side, so Open seldom waits for them).
+void Preload();
 void Close();
 // A decoded copy of WAV or OGG Vorbis bytes; null with the reason when they do not decode.
 Sound* Decode(std::string_view bytes, std::string* why);

@@ -69,12 +69,12 @@ void Forget(const Texture* tex, const std::string& path, const std::string& why)
     }
 }
 
-void Run(Job& job) {
+void Run(Job& job, const std::atomic<bool>& ending) {
     std::vector<uint8_t> px;
     std::string why;
     Texture& tex = *job.texture;
-    if (!DecodeImageShrunk(job.bytes, tex.width(), tex.height(), px, &why)) {
-        Forget(&tex, job.path, why);
+    if (!DecodeImageShrunk(job.bytes, tex.width(), tex.height(), px, &why, &ending)) {
+        if (!ending) Forget(&tex, job.path, why);
         px.clear();
     }
     job.bytes = {};
@@ -93,13 +93,14 @@ void Run(Job& job) {
 // files and headers.
 class DecodePool {
 public:
-    // At the program's end nobody waits for the pictures still queued: they are left clear
-    // rather than decoded, so quitting right after a scene change does not decode it first.
+    // At the program's end nobody waits for the pictures still queued or half decoded: they
+    // are left clear, so quitting right after a scene change does not decode it first.
     ~DecodePool() {
         std::deque<Job> dropped;
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
+            ending_ = true;
             dropped.swap(jobs_);
         }
         wake_.notify_all();
@@ -133,7 +134,7 @@ private:
             jobs_.pop_front();
             ++busy_;
             lock.unlock();
-            Run(job);
+            Run(job, ending_);
             job = {};
             lock.lock();
             --busy_;
@@ -145,6 +146,7 @@ private:
     std::vector<std::thread> threads_;
     size_t busy_ = 0;
     bool stop_ = false;
+    std::atomic<bool> ending_{false};
 };
 
 DecodePool& Pool() {

@@ -1,11 +1,9 @@
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include "platform/services/CurlWeb.h"
 #include "platform/services/Http.h"
@@ -82,44 +80,47 @@ void ReadLocal(HttpRequest& request, size_t maxBytes) {
 
 }  // namespace
 
-// libcurl wants one global start before the first transfer, on any thread.
-void CurlHttp::Prepare() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl is opened and started at the first web transfer (Curl()), not with the worker.
+void CurlHttp::Prepare() {}
 
 void CurlHttp::Transfer(HttpRequest& request) {
     if (!Http::FilePath(request.url()).empty()) {
         ReadLocal(request, options_.maxBytes);
         return;
     }
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::string why;
+    const CurlApi* api = Curl(&why);
+    if (!api) {
+        request.Finish({}, why);
+        return;
+    }
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(api->easy_init(), api->easy_cleanup);
     if (!curl) {
         request.Finish({}, "cannot start a transfer");
         return;
     }
     Sink sink{{}, options_.maxBytes, false, &stopping_};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, request.url().c_str());
-    SetWebOnly(c, options_.timeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBytes));
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
-    const CURLcode rc = curl_easy_perform(c);
+    api->easy_setopt(c, CURLOPT_URL, request.url().c_str());
+    SetWebOnly(*api, c, options_.timeoutSeconds);
+    api->easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api->easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
+    api->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBytes));
+    api->easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
+    api->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    api->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress);
+    api->easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
+    const CURLcode rc = api->easy_perform(c);
     if (sink.tooBig || rc == CURLE_FILESIZE_EXCEEDED) {
         request.Finish({}, TooBig(options_.maxBytes));
     } else if (rc == CURLE_HTTP_RETURNED_ERROR) {
         long status = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+        api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
         request.Finish({}, "HTTP error " + std::to_string(status));
     } else if (rc != CURLE_OK) {
-        request.Finish({}, curl_easy_strerror(rc));
+        request.Finish({}, api->easy_strerror(rc));
     } else {
         request.Finish(std::move(sink.body), {});
     }

@@ -1,5 +1,3 @@
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -57,7 +55,13 @@ bool FetchText(const std::string& address, size_t maxBytes, long timeoutSeconds,
         *error = address + ": only file://, http:// and https:// addresses are fetched";
         return false;
     }
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::string why;
+    const CurlApi* api = Curl(&why);
+    if (!api) {
+        *error = address + ": " + why;
+        return false;
+    }
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(api->easy_init(), api->easy_cleanup);
     if (!curl) {
         *error = address + ": cannot start a transfer";
         return false;
@@ -65,18 +69,18 @@ bool FetchText(const std::string& address, size_t maxBytes, long timeoutSeconds,
     out->clear();
     Sink sink{out, maxBytes};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-    SetWebOnly(c, timeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    const CURLcode rc = curl_easy_perform(c);
+    api->easy_setopt(c, CURLOPT_URL, address.c_str());
+    SetWebOnly(*api, c, timeoutSeconds);
+    api->easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
+    api->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = api->easy_perform(c);
     if (sink.tooBig) {
         *error = address + ": larger than " + std::to_string(maxBytes) + " bytes";
         return false;
     }
     if (rc != CURLE_OK) {
-        *error = address + ": " + curl_easy_strerror(rc);
+        *error = address + ": " + api->easy_strerror(rc);
         return false;
     }
     return true;

@@ -116,6 +116,19 @@ TEST(PngDecoder, ShrinksAsItReadsLikeAfterwards) {
     }
 }
 
+// At the program's end a loader thread stops part way instead of finishing a picture nobody waits for.
+TEST(PngDecoder, GivesUpOnceTheProgramEnds) {
+    const std::string bytes = Noise(130, 300, Texture::Format::RGBA32, 7);
+    std::vector<uint8_t> plain, going, ended;
+    std::string why;
+    const std::atomic<bool> running{false}, ending{true};
+    ASSERT_TRUE(DecodeImageShrunk(bytes, 65, 150, plain, &why)) << why;
+    ASSERT_TRUE(DecodeImageShrunk(bytes, 65, 150, going, &why, &running)) << why;
+    EXPECT_TRUE(going == plain);
+    EXPECT_FALSE(DecodeImageShrunk(bytes, 65, 150, ended, &why, &ending));
+    EXPECT_EQ(why, "abandoned");
+}
+
 TEST(PngDecoder, RefusesDamagedDataWithAReason) {
     std::string bytes = Noise(16, 16, Texture::Format::RGBA32, 4);
     for (size_t i = 41; i < bytes.size() - 12; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);  // the pixel data

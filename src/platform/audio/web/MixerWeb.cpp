@@ -96,6 +96,8 @@ struct Sound {
     int id;
 };
 
+void Preload() {}
+
 bool Open(bool headless, int channels, std::string* why) {
     // A scripted page plays on the virtual clock, faster than sound could follow.
     if (headless) {

@@ -87,7 +87,7 @@ void SkipStreamChecksum(png_structp png) {
 // libpng reports errors by a long jump back here: every object with a destructor is made before
 // the jump point.
 bool PngDecoder::DecodeRgbaShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out,
-                                  std::string* why) {
+                                  std::string* why, const std::atomic<bool>* stop) {
     Reader reader{bytes};
     std::vector<uint8_t> row;
     std::optional<RowShrinker> shrinker;
@@ -120,6 +120,7 @@ bool PngDecoder::DecodeRgbaShrunk(std::string_view bytes, int width, int height,
     row.resize(static_cast<size_t>(w) * 4);
     shrinker.emplace(static_cast<int>(w), static_cast<int>(h), width, height);
     for (png_uint_32 y = 0; y < h; ++y) {
+        if (stop && stop->load(std::memory_order_relaxed)) png_error(png, "abandoned");
         png_read_row(png, row.data(), nullptr);
         shrinker->AddRow(row.data());
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ namespace PngDecoder {
 bool Plain(std::string_view bytes);
 bool DecodeRgba(std::string_view bytes, std::vector<uint8_t>& out, int& width, int& height, std::string* why);
 // Row by row into a picture of width x height (at most the source's), shrinking as it reads.
-// Plain, non-interlaced pictures only; false with the reason otherwise.
-bool DecodeRgbaShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why);
+// Plain, non-interlaced pictures only; false with the reason otherwise. Gives up ("abandoned")
+// at the next row once `stop` is set.
+bool DecodeRgbaShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why,
+                      const std::atomic<bool>* stop = nullptr);
 }
 
 }  // namespace ws

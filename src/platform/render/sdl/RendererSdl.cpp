@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/sdl/ImageLoad.h"
 
 namespace ws {
 
@@ -45,7 +45,7 @@ Renderer::Renderer(RendererConfig config) : config_(std::move(config)) {
 // A missing or broken icon only costs the desktop's default one.
 void Renderer::SetWindowIcon() {
     if (config_.iconPath.empty()) return;
-    SDL_Surface* icon = IMG_Load(config_.iconPath.c_str());
+    SDL_Surface* icon = LoadImageRW(SDL_RWFromFile(config_.iconPath.c_str(), "rb"));
     if (!icon) {
         Log::Warning("No window icon from " + config_.iconPath + ": " + SDL_GetError());
         return;

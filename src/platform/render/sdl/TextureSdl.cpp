@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
@@ -7,6 +6,7 @@
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/sdl/ImageLoad.h"
 #include "platform/render/sdl/PngDecoder.h"
 
 namespace ws {
@@ -41,9 +41,7 @@ int BigEndian32(std::string_view b, size_t at) {
 
 SDL_Surface* DecodeSurface(std::string_view bytes) {
     if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    return IMG_Load_RW(rw, 1);
+    return LoadImageRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 }  // namespace
@@ -65,11 +63,12 @@ bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& he
     return ok;
 }
 
-bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why) {
+bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why,
+                       const std::atomic<bool>* stop) {
     std::string reason;
     const bool shrinks = bytes.size() >= 24 && (width != BigEndian32(bytes, 16) || height != BigEndian32(bytes, 20));
     if (shrinks && PngDecoder::Plain(bytes))
-        return PngDecoder::DecodeRgbaShrunk(bytes, width, height, out, why ? why : &reason);
+        return PngDecoder::DecodeRgbaShrunk(bytes, width, height, out, why ? why : &reason, stop);
     int w = 0, h = 0;
     std::vector<uint8_t> full;
     if (!DecodeImagePixels(bytes, 4, w, h, full, why)) return false;

@@ -25,7 +25,8 @@ bool DecodeImagePixels(std::string_view bytes, int channels, int& width, int& he
     return true;
 }
 
-bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why) {
+bool DecodeImageShrunk(std::string_view bytes, int width, int height, std::vector<uint8_t>& out, std::string* why,
+                       const std::atomic<bool>*) {
     int w = 0, h = 0;
     std::vector<uint8_t> full;
     if (!DecodeImagePixels(bytes, 4, w, h, full, why)) return false;
