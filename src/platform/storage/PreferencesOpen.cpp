@@ -163,17 +163,23 @@ Preferences::OpenResult Preferences::OpenFile(std::string* reason) {
         return OpenResult::Damaged;
     }
     // Only now may the file change: a foreign one must be kept exactly as it was.
+    // A new, empty file has nothing to lose yet: making it need not wait for the disk (a cut
+    // power while it is made leaves a damaged file, which the next start puts aside).
+    int pages = -1;
+    rc = Query(db_, "PRAGMA page_count", [&](sqlite3_stmt* s) { pages = sqlite3_column_int(s, 0); });
+    if (rc != SQLITE_OK) return fail(rc);
+    if (pages == 0 && (rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
     std::string mode;
     rc = Query(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = Text(s, 0); });
     if (rc != SQLITE_OK) return fail(rc);
     if (mode != "wal") Log::Warning("Preferences: " + path_ + " runs in journal mode " + mode);
     // In WAL mode NORMAL keeps the file consistent always and loses nothing when the process dies;
     // only a power cut may drop the last frames.
-    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        return fail(rc);
-    }
-
+    const auto normal = [&] { return sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); };
+    if (pages != 0 && (rc = normal()) != SQLITE_OK) return fail(rc);
     if ((rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    if (pages == 0 && (rc = normal()) != SQLITE_OK) return fail(rc);
     if (!Prepare(reason)) return OpenResult::Failed;
     if (!LoadAll(reason)) return OpenResult::Damaged;
     // A store that takes no write now would lose the whole run: prove one, then take it back.
