@@ -53,8 +53,48 @@ void BM_PictureShrunkAsRead_Baseline(benchmark::State& state) {
     }
 }
 
+// The shrink alone, on pixels already decoded: a full-screen backdrop (0) and an animal's part
+// with clear margins (1), against the plain sum of every pixel.
+const std::vector<uint8_t>& Decoded(int which, int& w, int& h) {
+    struct Picture {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+    };
+    static Picture pictures[2] = {};
+    Picture& p = pictures[which];
+    if (p.px.empty()) {
+        const std::string bytes =
+            which == 0 ? Backdrop() : Files::Read(WS_BUILD_DIR "/assets/art/characters/tiger/body.png").value_or("");
+        std::string why;
+        PngDecoder::DecodeRgba(bytes, p.px, p.w, p.h, &why);
+    }
+    w = p.w;
+    h = p.h;
+    return p.px;
+}
+
+void BM_Shrink(benchmark::State& state) {
+    int w = 0, h = 0;
+    const auto& px = Decoded(static_cast<int>(state.range(0)), w, h);
+    if (px.empty()) state.SkipWithError("no picture");
+    for (auto _ : state) {
+        RowShrinker s(w, h, w / 2, h / 2);
+        for (int y = 0; y < h; ++y) s.AddRow(px.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4);
+        benchmark::DoNotOptimize(s.Take().data());
+    }
+}
+
+void BM_Shrink_Baseline(benchmark::State& state) {
+    int w = 0, h = 0;
+    const auto& px = Decoded(static_cast<int>(state.range(0)), w, h);
+    if (px.empty()) state.SkipWithError("no picture");
+    for (auto _ : state) benchmark::DoNotOptimize(Downscale::Plain(px.data(), w, h, w / 2, h / 2).data());
+}
+
 BENCHMARK(BM_PictureShrunkAsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureShrunkAsRead_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Shrink)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Shrink_Baseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ws

@@ -176,4 +176,30 @@ TEST(Downscale, AveragesTheCoveredAreaWeightedByAlpha) {
     }
 }
 
+// Pictures with clear margins, holes and soft edges, at sizes that do not divide evenly: the row
+// shrinker's shortcuts must give the plain sum's bytes exactly, or shots would change.
+TEST(Downscale, TheRowShrinkerGivesThePlainSumsBytes) {
+    struct Case {
+        int sw, sh, w, h;
+        int clear;  // in 8: how much of the picture is fully transparent
+    };
+    const Case cases[] = {{64, 48, 32, 24, 0}, {64, 48, 32, 24, 5}, {101, 77, 40, 31, 3}, {97, 13, 96, 12, 6},
+                          {7, 300, 3, 100, 4},  {33, 33, 1, 1, 2},   {50, 40, 50, 40, 4}, {120, 90, 37, 90, 8}};
+    std::mt19937 rng(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.w << "x" << c.h << ", clear " << c.clear);
+        std::vector<uint8_t> src(static_cast<size_t>(c.sw) * c.sh * 4);
+        for (int y = 0; y < c.sh; ++y)
+            for (int x = 0; x < c.sw; ++x) {
+                uint8_t* p = &src[(static_cast<size_t>(y) * c.sw + x) * 4];
+                for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(rng());
+                // Clear blocks, whole clear rows, and lone clear or faint pixels.
+                const bool clear = ((y / 5) % 8 < c.clear && (x / 3) % 8 < c.clear) || (c.clear > 0 && (y / 7) % 4 == 0) ||
+                                   rng() % 17 == 0;
+                p[3] = clear ? 0 : rng() % 5 == 0 ? static_cast<uint8_t>(rng()) : 255;
+            }
+        EXPECT_TRUE(Downscale::Rgba(src.data(), c.sw, c.sh, c.w, c.h) == Downscale::Plain(src.data(), c.sw, c.sh, c.w, c.h));
+    }
+}
+
 }  // namespace
