@@ -34,7 +34,11 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        transform_->Changed();  // colliders file themselves by layer
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

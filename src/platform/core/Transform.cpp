@@ -59,7 +59,7 @@ Affine Affine::TRS(Vec3 t, Quat q, Vec3 s) {
 }
 
 void Transform::MarkDirty() {
-    ++version_;
+    Changed();
     OnTransformChanged();
     if (dirty_) return;  // a dirty transform's descendants are dirty already
     dirty_ = true;
@@ -69,7 +69,7 @@ void Transform::MarkDirty() {
 void Transform::MarkDescendantDirty() {
     if (dirty_) return;
     dirty_ = true;
-    ++version_;
+    Changed();
     for (Transform* c : children_) c->MarkDescendantDirty();
 }
 
@@ -80,6 +80,20 @@ const Affine& Transform::World() const {
         dirty_ = false;
     }
     return world_;
+}
+
+void Transform::AddWatcher(TransformWatcher* w) {
+    w->nextWatcher_ = watchers_;
+    watchers_ = w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    for (TransformWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_)
+        if (*at == w) {
+            *at = w->nextWatcher_;
+            w->nextWatcher_ = nullptr;
+            return;
+        }
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

@@ -24,6 +24,20 @@ struct Affine {
     static Affine TRS(Vec3 t, Quat r, Vec3 s);
 };
 
+// Told whenever a transform's world pose may have changed, or its object's layer: what depends on
+// them can keep a list of what changed rather than check everything every step.
+class TransformWatcher {
+public:
+    virtual void TransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
+
 // Position, rotation and scale in a parent/child tree. World values are cached and recomputed
 // lazily after a change anywhere above.
 class Transform : public Component {
@@ -68,6 +82,9 @@ public:
 
     // Change counter bumped whenever the world pose of this transform may have changed.
     uint32_t version() const { return version_; }
+    // A watcher hears every version change until it is removed (before it or this goes).
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
 
 protected:
     friend class Engine;
@@ -81,6 +98,10 @@ private:
     const Affine& World() const;
     void DetachFromParent();
     void MarkDescendantDirty();
+    void Changed() {
+        ++version_;
+        for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -90,6 +111,7 @@ private:
     mutable Affine world_;
     mutable bool dirty_ = true;
     uint32_t version_ = 0;
+    TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace ws

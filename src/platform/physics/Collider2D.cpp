@@ -23,11 +23,15 @@ void Collider2D::OnDisable() {
     if (world_) world_->Remove(this);
 }
 
+void Collider2D::MarkChanged() {
+    if (world_ && !queued_) world_->Changed(this);
+}
+
 inline bool Collider2D::FieldsChanged() const {
-    if (offset != builtOffset_) return true;
+    if (offset.get() != builtOffset_) return true;
     switch (kind_) {
-        case Kind::Box: return static_cast<const BoxCollider2D*>(this)->size != builtSize_;
-        case Kind::Circle: return static_cast<const CircleCollider2D*>(this)->radius != builtSize_.x;
+        case Kind::Box: return static_cast<const BoxCollider2D*>(this)->size.get() != builtSize_;
+        case Kind::Circle: return static_cast<const CircleCollider2D*>(this)->radius.get() != builtSize_.x;
         case Kind::Polygon: {
             auto* p = static_cast<const PolygonCollider2D*>(this);
             return p->points.size() != p->builtPoints_.size() ||

@@ -10,14 +10,32 @@
 namespace ws {
 
 class PhysicsWorld;
+class Collider2D;
 struct Affine;
+
+// A collider's field that tells its collider when it is written, so the world refreshes only the
+// colliders that changed. Reads as the plain value.
+template <class T>
+class ColliderField {
+public:
+    ColliderField(Collider2D* owner, T value) : owner_(owner), value_(value) {}
+    ColliderField(const ColliderField&) = delete;
+    ColliderField& operator=(const ColliderField& o) { return *this = o.value_; }
+    ColliderField& operator=(const T& v);
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    Collider2D* const owner_;
+    T value_;
+};
 
 // A 2D shape on its object's layer. Joins the current PhysicsWorld while enabled and active;
 // its world shape follows the object's transform (position, rotation and scale).
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformWatcher {
 public:
-    Vec2 offset;
-    bool isTrigger = false;
+    ColliderField<Vec2> offset{this, {}};
+    ColliderField<bool> isTrigger{this, false};
 
     ~Collider2D() override;
     void OnEnable() override;
@@ -27,13 +45,15 @@ public:
     // Refreshed only when the transform or the shape's own fields changed since the last read.
     // Every collider is asked every step, so the unchanged box or circle is answered here.
     const Shape2D& WorldShape() {
-        if (shapeValid_ && shapeVersion_ == tf_->version() && offset == builtOffset_ && size0_ &&
+        if (shapeValid_ && shapeVersion_ == tf_->version() && offset.get() == builtOffset_ && size0_ &&
             *size0_ == builtSize_.x && (!size1_ || *size1_ == builtSize_.y))
             return shape_;
         return CheckedShape();
     }
     bool OverlapPoint(Vec2 worldPoint);
     bool inWorld() const { return world_ != nullptr; }
+    // Files this collider for the world's next refresh (its fields or transform changed).
+    void MarkChanged();
 
 protected:
     enum class Kind : uint8_t { Box, Circle, Polygon };
@@ -54,6 +74,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    void TransformChanged() final { MarkChanged(); }
     // Checked every step for every collider, so without a virtual call.
     bool FieldsChanged() const;
     void RememberFields();
@@ -64,12 +85,22 @@ private:
     const float* size0_;
     const float* size1_;
     PhysicsWorld* world_ = nullptr;
-    const Transform* tf_ = nullptr;
+    Transform* tf_ = nullptr;
     int slot_ = -1;
+    bool queued_ = false;  // on the world's list of changed colliders
     bool shapeValid_ = false;
     uint32_t shapeVersion_ = 0;
     Shape2D shape_;
     std::vector<Vec2> points_;
 };
+
+template <class T>
+ColliderField<T>& ColliderField<T>::operator=(const T& v) {
+    if (!(value_ == v)) {
+        value_ = v;
+        owner_->MarkChanged();
+    }
+    return *this;
+}
 
 }  // namespace ws

@@ -34,39 +34,71 @@ int SortingOrderOf(const GameObject* go) {
     return best;
 }
 
-// Root-first chain of sibling indices; the root's entry is its place among loaded scenes' roots.
-int PathOf(const GameObject* go, int (&path)[64]) {
-    int rev[64];
-    int n = 0;
-    const Transform* t = go->transform();
-    for (; t->parent() && n < 63; t = t->parent()) rev[n++] = t->GetSiblingIndex();
-    int rootIndex = 0, base = 0;
-    // The loaded scenes in LoadedScenes() order, without building that list on every pick.
+// A root's place among the loaded scenes' roots (in LoadedScenes() order, without building that
+// list on every pick), or -1.
+int RootIndex(const GameObject* root) {
     Engine& e = Engine::Current();
     Scene* scenes[2] = {e.activeScene(), e.persistentScene()};
+    int base = 0;
     for (Scene* s : scenes) {
         if (!s) continue;
         const auto& roots = s->roots();
-        auto it = std::find(roots.begin(), roots.end(), t->gameObject());
-        if (it != roots.end()) {
-            rootIndex = base + static_cast<int>(it - roots.begin());
-            break;
-        }
+        auto it = std::find(roots.begin(), roots.end(), root);
+        if (it != roots.end()) return base + static_cast<int>(it - roots.begin());
         base += static_cast<int>(roots.size());
     }
-    path[0] = rootIndex;
+    return -1;
+}
+
+constexpr int kMaxPath = 64;
+
+// Root-first chain of sibling indices; the root's entry is its place among loaded scenes' roots.
+int PathOf(const GameObject* go, int (&path)[kMaxPath]) {
+    int rev[kMaxPath];
+    int n = 0;
+    const Transform* t = go->transform();
+    for (; t->parent() && n < kMaxPath - 1; t = t->parent()) rev[n++] = t->GetSiblingIndex();
+    path[0] = std::max(0, RootIndex(t->gameObject()));
     for (int i = 0; i < n; ++i) path[i + 1] = rev[n - 1 - i];
     return n + 1;
+}
+
+bool PathsBefore(const GameObject* a, const GameObject* b) {
+    int pa[kMaxPath], pb[kMaxPath];
+    int na = PathOf(a, pa), nb = PathOf(b, pb);
+    for (int i = 0; i < std::min(na, nb); ++i)
+        if (pa[i] != pb[i]) return pa[i] < pb[i];
+    return na < nb;  // an ancestor comes before its descendants
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (; t->parent(); t = t->parent()) ++d;
+    return d;
 }
 
 }  // namespace
 
 bool ColliderPointer::HierarchyBefore(const GameObject* a, const GameObject* b) {
-    int pa[64], pb[64];
-    int na = PathOf(a, pa), nb = PathOf(b, pb);
-    for (int i = 0; i < std::min(na, nb); ++i)
-        if (pa[i] != pb[i]) return pa[i] < pb[i];
-    return na < nb;  // an ancestor comes before its descendants
+    // Only the branches just below the nearest shared ancestor decide, so walk up to it rather
+    // than write out both whole paths. Paths cut short by depth, or roots outside the loaded
+    // scenes, go the long way, which is what decides for them.
+    const Transform* x = a->transform();
+    const Transform* y = b->transform();
+    int dx = Depth(x), dy = Depth(y);
+    if (dx >= kMaxPath - 1 || dy >= kMaxPath - 1) return PathsBefore(a, b);
+    const bool aDeeper = dx > dy;
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return !aDeeper && a != b;  // one holds the other: the ancestor comes first
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (x->parent()) return x->GetSiblingIndex() < y->GetSiblingIndex();
+    const int rx = RootIndex(x->gameObject()), ry = RootIndex(y->gameObject());
+    if (rx < 0 || ry < 0) return PathsBefore(a, b);
+    return rx < ry;
 }
 
 Collider2D* ColliderPointer::Pick(Vec2 p) {

@@ -26,8 +26,10 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* c : colliders_)
         if (c) {
+            c->tf_->RemoveWatcher(c);
             c->world_ = nullptr;
             c->slot_ = -1;
+            c->queued_ = false;
         }
     for (SpringManager* m : springs_) m->world_ = nullptr;
     if (g_world == this) g_world = nullptr;
@@ -45,6 +47,11 @@ void PhysicsWorld::Add(Collider2D* c) {
     colliders_.push_back(c);
     ++colliderCount_;
     orderStale_ = true;
+    if (!c->tf_) c->tf_ = c->transform();
+    c->tf_->AddWatcher(c);
+    if (c->kind_ == Collider2D::Kind::Polygon) outlines_.push_back(c);
+    // Every collider fits on the list at once, so marking one never allocates mid-game.
+    changed_.reserve(colliders_.capacity());
 }
 
 void PhysicsWorld::Remove(Collider2D* c) {
@@ -52,6 +59,12 @@ void PhysicsWorld::Remove(Collider2D* c) {
     const size_t slot = static_cast<size_t>(c->slot_);
     c->world_ = nullptr;
     c->slot_ = -1;
+    c->tf_->RemoveWatcher(c);
+    if (c->queued_) {
+        c->queued_ = false;
+        std::erase(changed_, c);
+    }
+    if (c->kind_ == Collider2D::Kind::Polygon) std::erase(outlines_, c);
     --colliderCount_;
     if (dispatching_) {
         // Pairs still waiting name slots; keep them steady until the step ends.
@@ -116,69 +129,160 @@ void PhysicsWorld::Step() {
     Dispatch();
 }
 
+void PhysicsWorld::Changed(Collider2D* c) {
+    c->queued_ = true;
+    changed_.push_back(c);
+}
+
+void PhysicsWorld::Fill(Entry& e, Collider2D* c) {
+    const Aabb2& b = c->WorldShape().bounds;
+    const GameObject* go = c->gameObject();
+    e.minX = b.min.x;
+    e.maxX = b.max.x;
+    e.minY = b.min.y;
+    e.maxY = b.max.y;
+    const int layer = LayerIndex(go->layer());
+    e.layerBit = 1u << layer;
+    e.owner = go;
+    const uint8_t group = c->isTrigger ? static_cast<uint8_t>(1 + layer) : kSolids;
+    if (group != e.group) regroup_ = true;
+    e.group = group;
+}
+
 void PhysicsWorld::RefreshEntries() {
-    // Entries stay in last step's order (by left edge), so the sort below has little to move.
+    const size_t n = colliders_.size();
+    // Only what changed is refreshed; when much did, one pass over everything is cheaper.
+    if (orderStale_ || entries_.size() != n || (changed_.size() + outlines_.size()) * 4 > n) {
+        RefreshAll();
+        return;
+    }
+    auto refresh = [&](Collider2D* c) {
+        const size_t i = entryOf_[static_cast<size_t>(c->slot_)];
+        Entry& e = entries_[i];
+        Fill(e, c);
+        if (regroup_) return;  // everything is placed again below
+        groupWidest_[e.group] = std::max(groupWidest_[e.group], e.maxX - e.minX);
+        Reseat(i);
+    };
+    for (Collider2D* c : changed_) {
+        c->queued_ = false;
+        refresh(c);
+    }
+    for (Collider2D* c : outlines_) refresh(c);
+    changed_.clear();
+    if (regroup_) Regroup();
+}
+
+void PhysicsWorld::RefreshAll() {
     const size_t n = colliders_.size();
     if (orderStale_ || entries_.size() != n) {
         entries_.resize(n);
-        for (size_t i = 0; i < n; ++i) entries_[i].slot = static_cast<uint32_t>(i);
+        for (size_t i = 0; i < n; ++i) {
+            entries_[i].slot = static_cast<uint32_t>(i);
+            entries_[i].group = kGroups;  // none yet
+        }
     }
-    float widest = 0;
-    for (Entry& e : entries_) {
-        Collider2D* c = colliders_[e.slot];
-        const Aabb2& b = c->WorldShape().bounds;
-        const GameObject* go = c->gameObject();
-        e.minX = b.min.x;
-        e.maxX = b.max.x;
-        e.minY = b.min.y;
-        e.maxY = b.max.y;
-        e.layerBit = 1u << LayerIndex(go->layer());
-        e.owner = go;
-        e.trigger = c->isTrigger;
-        widest = std::max(widest, b.max.x - b.min.x);
-    }
-    widest_ = widest;
-    auto byLeft = [](const Entry& a, const Entry& b) { return a.minX < b.minX; };
-    if (orderStale_) {
-        std::sort(entries_.begin(), entries_.end(), byLeft);
-        orderStale_ = false;
+    for (Collider2D* c : changed_) c->queued_ = false;
+    changed_.clear();
+    for (Entry& e : entries_) Fill(e, colliders_[e.slot]);
+    if (regroup_ || orderStale_) {
+        Regroup();
         return;
     }
-    // Insertion sort: linear when little moved.
+    // Entries stay in last step's order, so an insertion sort has little to move; the groups
+    // themselves stay put, so only each group's order can change.
     for (size_t i = 1; i < n; ++i) {
-        if (!byLeft(entries_[i], entries_[i - 1])) continue;
-        Entry e = entries_[i];
+        if (!(entries_[i].minX < entries_[i - 1].minX) || entries_[i].group != entries_[i - 1].group) continue;
+        const Entry e = entries_[i];
         size_t j = i;
         do {
             entries_[j] = entries_[j - 1];
             --j;
-        } while (j > 0 && byLeft(e, entries_[j - 1]));
+        } while (j > 0 && entries_[j - 1].group == e.group && e.minX < entries_[j - 1].minX);
         entries_[j] = e;
     }
+    groupWidest_.fill(0);
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries_[i];
+        groupWidest_[e.group] = std::max(groupWidest_[e.group], e.maxX - e.minX);
+        entryOf_[e.slot] = static_cast<uint32_t>(i);
+    }
+}
+
+void PhysicsWorld::Regroup() {
+    regroup_ = false;
+    orderStale_ = false;
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.group != b.group ? a.group < b.group : a.minX < b.minX;
+    });
+    const size_t n = entries_.size();
+    entryOf_.resize(n);
+    groupWidest_.fill(0);
+    groupStart_.fill(static_cast<uint32_t>(n));
+    triggerLayers_ = 0;
+    for (size_t i = n; i-- > 0;) {
+        const Entry& e = entries_[i];
+        groupStart_[e.group] = static_cast<uint32_t>(i);
+        groupWidest_[e.group] = std::max(groupWidest_[e.group], e.maxX - e.minX);
+        entryOf_[e.slot] = static_cast<uint32_t>(i);
+        if (e.group != kSolids) triggerLayers_ |= e.layerBit;
+    }
+    // An empty group starts where the next one does.
+    for (size_t g = kGroups; g-- > 0;) groupStart_[g] = std::min(groupStart_[g], groupStart_[g + 1]);
+}
+
+void PhysicsWorld::Reseat(size_t i) {
+    // One entry moved; slide it to its place by left edge within its group (a step's travel is short).
+    const Entry e = entries_[i];
+    const size_t lo = groupStart_[e.group], hi = groupStart_[e.group + 1];
+    size_t j = i;
+    while (j > lo && e.minX < entries_[j - 1].minX) {
+        entries_[j] = entries_[j - 1];
+        entryOf_[entries_[j].slot] = static_cast<uint32_t>(j);
+        --j;
+    }
+    if (j == i)
+        while (j + 1 < hi && entries_[j + 1].minX < e.minX) {
+            entries_[j] = entries_[j + 1];
+            entryOf_[entries_[j].slot] = static_cast<uint32_t>(j);
+            ++j;
+        }
+    if (j == i) return;
+    entries_[j] = e;
+    entryOf_[e.slot] = static_cast<uint32_t>(j);
 }
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
-    const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Entry& t = entries_[i];
-        if (!t.trigger) continue;
-        const uint32_t mask = matrix_[std::countr_zero(t.layerBit)];
-        // Everything whose left edge lies within one widest box of ours may reach us.
-        const float from = t.minX - widest_;
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), from,
-                                   [](const Entry& e, float x) { return e.minX < x; });
-        for (size_t j = static_cast<size_t>(it - entries_.begin()); j < n; ++j) {
-            const Entry& o = entries_[j];
-            if (o.minX > t.maxX) break;
-            if (j == i || o.maxX < t.minX || o.maxY < t.minY || o.minY > t.maxY) continue;
-            if (o.trigger && o.slot < t.slot) continue;  // that trigger's own sweep reports it
-            if (!(mask & o.layerBit) || o.owner == t.owner) continue;
-            if (!shape2d::Overlap(colliders_[t.slot]->shape_, colliders_[o.slot]->shape_)) continue;
-            pairs_.push_back(t.slot < o.slot ? Pair{t.slot, o.slot} : Pair{o.slot, t.slot});
+    for (uint32_t layers = triggerLayers_; layers; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        const uint8_t group = static_cast<uint8_t>(1 + layer);
+        const uint32_t mask = matrix_[layer];
+        for (size_t k = groupStart_[group]; k < groupStart_[group + 1]; ++k) {
+            const Entry& t = entries_[k];
+            Sweep(t, kSolids, mask);
+            for (uint32_t meets = mask & triggerLayers_; meets; meets &= meets - 1)
+                Sweep(t, static_cast<uint8_t>(1 + std::countr_zero(meets)), mask);
         }
     }
     std::sort(pairs_.begin(), pairs_.end());
+}
+
+void PhysicsWorld::Sweep(const Entry& t, uint8_t group, uint32_t mask) {
+    const auto begin = entries_.begin() + groupStart_[group], end = entries_.begin() + groupStart_[group + 1];
+    // Everything whose left edge lies within one widest box of ours may reach us.
+    const float from = t.minX - groupWidest_[group];
+    const bool triggers = group != kSolids;
+    for (auto it = std::lower_bound(begin, end, from, [](const Entry& e, float x) { return e.minX < x; }); it != end;
+         ++it) {
+        const Entry& o = *it;
+        if (o.minX > t.maxX) break;
+        // Two triggers meet once, in the sweep of the one that joined first.
+        if (triggers ? o.slot <= t.slot : !(mask & o.layerBit)) continue;
+        if (o.maxX < t.minX || o.maxY < t.minY || o.minY > t.maxY || o.owner == t.owner) continue;
+        if (!shape2d::Overlap(colliders_[t.slot]->shape_, colliders_[o.slot]->shape_)) continue;
+        pairs_.push_back(t.slot < o.slot ? Pair{t.slot, o.slot} : Pair{o.slot, t.slot});
+    }
 }
 
 void PhysicsWorld::Dispatch() {

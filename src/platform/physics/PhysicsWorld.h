@@ -52,19 +52,27 @@ public:
     void Remove(SpringManager* m);
 
 private:
+    friend class Collider2D;
     struct Entry {
         float minX, maxX, minY, maxY;
         uint32_t slot;
         uint32_t layerBit;
         const GameObject* owner;
-        bool trigger;
+        uint8_t group;  // kSolids, or 1 + the layer of a trigger
     };
+    static constexpr uint8_t kSolids = 0, kGroups = 33;
     struct Pair {
         uint32_t a, b;  // slots, a < b
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     };
     void RefreshEntries();
+    void RefreshAll();
+    void Fill(Entry& e, Collider2D* c);
+    void Regroup();
+    void Reseat(size_t i);
+    void Changed(Collider2D* c);
     void FindPairs();
+    void Sweep(const Entry& t, uint8_t group, uint32_t mask);
     void Dispatch();
     void Notify(uint32_t receiverSlot, uint32_t otherSlot);
     void Compact();
@@ -75,9 +83,19 @@ private:
     bool dispatching_ = false;
     bool holes_ = false;
     bool orderStale_ = true;
+    // Solids, then the triggers layer by layer; each group by left edge. A trigger sweeps the
+    // solids and only the trigger groups its layer meets.
     std::vector<Entry> entries_;
+    std::array<uint32_t, kGroups + 1> groupStart_{};
+    std::array<float, kGroups> groupWidest_{};  // at least each group's widest: the sweep looks back that far
+    uint32_t triggerLayers_ = 0;                // layers with triggers
+    bool regroup_ = false;                      // a collider changed group
+    std::vector<uint32_t> entryOf_;             // slot -> index in entries_
+    // Colliders whose transform, layer or fields changed since the last step; outlines are not
+    // watched (their points may be edited in place) and are refreshed every step.
+    std::vector<Collider2D*> changed_;
+    std::vector<Collider2D*> outlines_;
     std::vector<Pair> pairs_;
-    float widest_ = 0;
     std::array<uint32_t, 32> matrix_;
     std::vector<SpringManager*> springs_;
 };

@@ -69,6 +69,11 @@ void SpringManager::Step(float dt) {
             const float len = up.Length();
             if (len > 1e-6f && up.y > 0) pull_.x += (up.x < 0 ? -1.0f : 1.0f) * w * 0.4f * (up.y / len);
         }
+    if (maxAngle != insideTanOf_) {
+        insideTanOf_ = maxAngle;
+        // A margin far wider than the arc tangent's rounding keeps the shortcut on the safe side.
+        insideTan_ = std::tan(maxAngle * kPi / 180) * (1 - 1e-3f);
+    }
     chainLength_ = 0;
     for (auto& r : bones)
         if (SpringBone* b = r.get()) StepBone(*b, dt);
@@ -129,8 +134,11 @@ void SpringManager::StepBone(SpringBone& b, float dt) {
     dir = dir * (localLen / dl);
     if (maxAngle < 180) {
         const float limit = maxAngle * kPi / 180;
-        const float swing = std::atan2(Cross(restLocal, dir), restLocal.Dot(dir));
-        if (std::fabs(swing) > limit) {
+        const float side = Cross(restLocal, dir), ahead = restLocal.Dot(dir);
+        // Well inside the limit, as nearly every bone is, no arc tangent is needed; near it
+        // (or past it) the exact angle decides, as always.
+        const bool wellInside = limit > 0 && ahead > 0 && (limit >= kPi / 2 || std::fabs(side) < ahead * insideTan_);
+        if (const float swing = wellInside ? 0 : std::atan2(side, ahead); std::fabs(swing) > limit) {
             const float a2 = std::copysign(limit, swing), cs = std::cos(a2), sn = std::sin(a2);
             dir = {restLocal.x * cs - restLocal.y * sn, restLocal.x * sn + restLocal.y * cs};
         }

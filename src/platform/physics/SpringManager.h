@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -15,7 +16,7 @@ class SpringBone;
 // them; enabled again, it starts from that pose with no speed and springs back toward the rest
 // pose taken on its first step. The swing is worked out in each bone's parent space, so a parent
 // scaled along one axis (a strand's length) bends its bones as far as they are pulled, no more.
-class SpringManager : public Component {
+class SpringManager final : public Component {
 public:
     float stiffness = 60;  // pull of each tip toward its rest place, per second squared
     float damping = 0.15f; // share of the tip's velocity lost each step
@@ -47,6 +48,8 @@ private:
     Vec2 pull_;             // gravity, weight and wind of this step
     float chainLength_ = 0;  // world length of the chain, summed while stepping
     float lastLength_ = 0;
+    float insideTanOf_ = NAN;  // the maxAngle insideTan_ was worked out for
+    float insideTan_ = 0;      // a bone whose swing's tangent is under this is within maxAngle
 };
 
 }  // namespace ws

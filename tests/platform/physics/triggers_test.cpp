@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 
 namespace ws::test::physics {
 namespace {
@@ -200,6 +201,110 @@ TEST_F(TriggerTest, HandlersMaySwitchCollidersOffMidStep) {
     Steps(1);
     EXPECT_EQ(physics.colliderCount(), 2u);
     EXPECT_EQ(lb->Count("stay:t"), 1);
+}
+
+// The world refreshes only colliders it was told changed, so every way a collider's place or
+// filing can change must reach the sweep: moves from above, reparenting, layers, edited fields.
+// A crowd far off keeps the world large, so one change does not refresh everything anyway.
+TEST_F(TriggerTest, EveryKindOfChangeReachesTheSweep) {
+    struct Objects {
+        GameObject* a = nullptr;  // the changed collider's ancestors, or a new parent
+        GameObject* b = nullptr;
+        Collider2D* strand = nullptr;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(Objects&)> build;  // starts apart from the follower unless `before`
+        std::function<void(Objects&)> apply;
+        bool before, after;  // heard by the follower
+    };
+    auto child = [](const char* name, GameObject* parent, Vec3 local) {
+        GameObject* go = GameObject::Create(name, parent->transform());
+        go->transform()->SetLocalPosition(local);
+        return go;
+    };
+    const Change changes[] = {
+        {"moved only by its parent",
+         [&](Objects& o) {
+             o.a = GameObject::Create("parent");
+             o.a->transform()->SetPosition({3, 0, 0});
+             o.strand = child("strand", o.a, {})->AddComponent<BoxCollider2D>();
+         },
+         [](Objects& o) { o.a->transform()->SetPosition({0.3f, 0, 0}); }, false, true},
+        {"turned only by its parent",
+         [&](Objects& o) {
+             o.a = GameObject::Create("parent");
+             o.a->transform()->SetPosition({0, -2, 0});
+             o.strand = child("strand", o.a, {2, 0, 0})->AddComponent<BoxCollider2D>();
+         },
+         [](Objects& o) { o.a->transform()->SetLocalEulerAngles({0, 0, 90}); }, false, true},
+        {"moved by its grandparent while its parent was already marked",
+         [&](Objects& o) {
+             o.a = GameObject::Create("grandparent");
+             o.a->transform()->SetPosition({3, 0, 0});
+             o.b = child("parent", o.a, {});
+             o.strand = child("strand", o.b, {})->AddComponent<BoxCollider2D>();
+         },
+         [](Objects& o) {
+             o.b->transform()->SetLocalPosition({});
+             (void)o.b->transform()->position();  // the parent clean again, the strand not
+             o.a->transform()->SetPosition({0.3f, 0, 0});
+         },
+         false, true},
+        {"reparented under an object over the follower",
+         [&](Objects& o) {
+             o.a = GameObject::Create("new parent");
+             o.a->transform()->SetPosition({0.3f, 0, 0});
+             o.strand = Make<BoxCollider2D>("strand", {3, 0, 0});
+         },
+         [](Objects& o) {
+             o.strand->transform()->SetParent(o.a->transform(), false);
+             o.strand->transform()->SetLocalPosition({});
+         },
+         false, true},
+        {"moved onto a layer the follower ignores",
+         [&](Objects& o) { o.strand = Make<BoxCollider2D>("strand", {0.3f, 0, 0}); },
+         [](Objects& o) { o.strand->gameObject()->SetLayer(5); }, true, false},
+        {"grown by its size",
+         [&](Objects& o) { o.strand = Make<BoxCollider2D>("strand", {1.2f, 0, 0}); },
+         [](Objects& o) { static_cast<BoxCollider2D*>(o.strand)->size = {3, 1}; }, false, true},
+        {"moved by its offset",
+         [&](Objects& o) { o.strand = Make<BoxCollider2D>("strand", {1.2f, 0, 0}); },
+         [](Objects& o) { o.strand->offset = {-1, 0}; }, false, true},
+        {"a circle grown",
+         [&](Objects& o) { o.strand = Make<CircleCollider2D>("strand", {1.2f, 0, 0}); },
+         [](Objects& o) { static_cast<CircleCollider2D*>(o.strand)->radius = 1.2f; }, false, true},
+        {"an outline edited in place",
+         [&](Objects& o) {
+             auto* poly = Make<PolygonCollider2D>("strand", {3, 0, 0});
+             poly->points = {{0, 0}, {1, 0}, {0, 1}};
+             o.strand = poly;
+         },
+         [](Objects& o) { static_cast<PolygonCollider2D*>(o.strand)->points[0] = {-3, 0}; }, false, true},
+        {"the follower no longer a trigger",
+         [&](Objects& o) { o.strand = Make<BoxCollider2D>("strand", {0.3f, 0, 0}); },
+         [this](Objects&) { follower->isTrigger = false; }, true, false},
+    };
+    physics.SetLayerCollision(0, 5, false);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        std::vector<Ref<GameObject>> all;
+        for (int i = 0; i < 16; ++i) all.emplace_back(Make<BoxCollider2D>("crowd", {10.0f + i, 0, 0})->gameObject());
+        follower = Make<BoxCollider2D>("follower", {0, 0, 0}, true);
+        fl = follower->gameObject()->AddComponent<Listener>();
+        Objects o;
+        c.build(o);
+        for (GameObject* go : {o.a, o.b, follower->gameObject(), o.strand->gameObject()})
+            if (go) all.emplace_back(go);
+        Steps(2);
+        EXPECT_EQ(fl->Count("stay:strand"), c.before ? 2 : 0);
+        c.apply(o);
+        Steps(1);
+        EXPECT_EQ(fl->Count("stay:strand") - (c.before ? 2 : 0), c.after ? 1 : 0);
+        for (auto& go : all) GameObject::Destroy(go.get());
+        world.Frames(1);
+        ASSERT_EQ(physics.colliderCount(), 0u);
+    }
 }
 
 }  // namespace
