@@ -16,8 +16,12 @@ Image* GifPlayer::Target() {
 }
 
 GifPlayer::Decoded GifPlayer::Decode(const std::string& path, const GifLimits& limits, int framesPerStep) {
+    return Decode(path, Files::Read(path, limits.maxBytes), limits, framesPerStep);
+}
+
+GifPlayer::Decoded GifPlayer::Decode(const std::string& path, std::optional<std::string> bytes,
+                                     const GifLimits& limits, int framesPerStep) {
     Decoded d;
-    auto bytes = Files::Read(path, limits.maxBytes);
     if (!bytes) {
         d.error = "File load error.\n";
         return d;
@@ -51,6 +55,19 @@ void GifPlayer::Prefetch(const std::string& path) {
     const int step = framesPerStep;
     ahead_[path] = {lim, step, std::async(std::launch::async, [path, lim, step] { return Decode(path, lim, step); })};
 }
+
+void GifPlayer::Prefetch(const std::string& path, std::string bytes) {
+    if (path.empty() || ahead_.count(path)) return;
+    const GifLimits lim = limits;
+    const int step = framesPerStep;
+    std::optional<std::string> read;
+    if (bytes.size() <= lim.maxBytes) read = std::move(bytes);  // as a bounded read of the file would
+    ahead_[path] = {lim, step, std::async(std::launch::async, [path, read = std::move(read), lim, step]() mutable {
+                        return Decode(path, std::move(read), lim, step);
+                    })};
+}
+
+void GifPlayer::DropPrefetch(const std::string& path) { ahead_.erase(path); }
 
 Task GifPlayer::LoadFromFile(std::string path, std::string bundleId) {
     if (path.empty()) {

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     // Starts decoding the file at `path` on a worker thread; a later LoadFromFile of the same
     // path takes the result, on the same game frames as a load decoded here.
     void Prefetch(const std::string& path);
+    // The same for bytes just fetched for `path`, before they are written there; a load of the
+    // path takes them as if read from the file. Drop it if the file is not kept after all.
+    void Prefetch(const std::string& path, std::string bytes);
+    void DropPrefetch(const std::string& path);
     // Drops the frame list and shows nothing. The textures stay with whoever else holds them.
     void Clear();
     void SetGifTextureList(std::vector<GifFrame> frames);
@@ -58,6 +63,9 @@ public:
         int loopCount = 0, width = 0, height = 0;
     };
     static Decoded Decode(const std::string& path, const GifLimits& limits, int framesPerStep);
+    // `bytes` as read from `path` (none: it could not be read within the bound).
+    static Decoded Decode(const std::string& path, std::optional<std::string> bytes, const GifLimits& limits,
+                          int framesPerStep);
 
 private:
     struct Ahead {

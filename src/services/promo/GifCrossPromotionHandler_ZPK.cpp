@@ -189,8 +189,12 @@ TaskOf<bool> GifCrossPromotionHandler_ZPK::downloadImage(int index) {
         Log::Error("NativeAds: WWW error: " + r->error());
         co_return false;
     }
+    // Decoding starts from the fetched bytes while they are written, not after.
+    const std::string path = GifCrossPromotionUtils_ZPK::GetGifImagePath(index);
+    if (player) player->Prefetch(path, r->text());
     std::string why;
-    if (!Files::Write(GifCrossPromotionUtils_ZPK::GetGifImagePath(index), r->text(), &why)) {
+    if (!Files::Write(path, r->text(), &why)) {
+        if (player) player->DropPrefetch(path);
         Log::Error("NativeAds: cannot keep a GIF: " + why);
         co_return false;
     }

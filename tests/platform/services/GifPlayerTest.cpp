@@ -21,13 +21,16 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome Load(test::TestWorld& w, const std::string& path, bool prefetch) {
+enum class Ahead { No, FromFile, FromBytes };
+
+Outcome Load(test::TestWorld& w, const std::string& path, Ahead ahead, size_t maxBytes) {
     Outcome out;
     int frame = 0;
     static int scenes = 0;  // a scene's build is kept by its name: one name per load
     w.Open("Gif" + std::to_string(++scenes), [&] {
         auto* player = GameObject::Create("Gif")->AddComponent<GifPlayer>();
         player->framesPerStep = 2;
+        player->limits.maxBytes = maxBytes;
         player->onLoadEnded = [&](GifPlayer& p) {
             out.endedAtFrame = frame;
             out.state = p.state();
@@ -35,7 +38,8 @@ Outcome Load(test::TestWorld& w, const std::string& path, bool prefetch) {
             out.width = p.width();
         };
         Log::ClearHistory();
-        if (prefetch) player->Prefetch(path);
+        if (ahead == Ahead::FromFile) player->Prefetch(path);
+        if (ahead == Ahead::FromBytes) player->Prefetch(path, Files::Read(path).value_or(""));
         player->StartCoroutine(player->LoadFromFile(path, "com.a"));
     });
     for (frame = 1; frame < 10 && out.endedAtFrame < 0; ++frame) w.Frames(1);
@@ -44,8 +48,8 @@ Outcome Load(test::TestWorld& w, const std::string& path, bool prefetch) {
     return out;
 }
 
-// A load decoded ahead on a worker thread ends on the same frame, with the same frames and the
-// same errors, as one decoded on the main thread.
+// A load decoded ahead on a worker thread (from the file, or from the bytes fetched for it) ends
+// on the same frame, with the same frames and the same errors, as one decoded on the main thread.
 TEST(GifPlayer, APrefetchedLoadPlaysOutLikeADirectOne) {
     test::TestWorld w;
     std::vector<test::GifFrameSpec> five;
@@ -55,11 +59,13 @@ TEST(GifPlayer, APrefetchedLoadPlaysOutLikeADirectOne) {
         const char* what;
         std::string bytes;  // empty: no file
         size_t frames;
+        size_t maxBytes = GifLimits{}.maxBytes;
     } cases[] = {
         {"five frames over three steps", good, 5},
         {"cut short in its last frames", good.substr(0, good.size() - 12), 0},
         {"not a GIF", "GIF? no", 0},
         {"missing", "", 0},
+        {"larger than the bound", good, 0, good.size() - 1},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -67,12 +73,16 @@ TEST(GifPlayer, APrefetchedLoadPlaysOutLikeADirectOne) {
         if (!c.bytes.empty()) {
             ASSERT_TRUE(Files::Write(path, c.bytes));
         }
-        const Outcome direct = Load(w, path, false);
-        const Outcome ahead = Load(w, path, true);
+        const Outcome direct = Load(w, path, Ahead::No, c.maxBytes);
         EXPECT_EQ(direct.frames, c.frames) << c.what;
         EXPECT_GE(direct.endedAtFrame, 0) << c.what;
         EXPECT_EQ(direct.errors.empty(), c.frames > 0) << c.what;
-        EXPECT_TRUE(ahead == direct) << c.what << ": ended " << ahead.endedAtFrame << " against " << direct.endedAtFrame;
+        for (Ahead how : {Ahead::FromFile, Ahead::FromBytes}) {
+            if (how == Ahead::FromBytes && c.bytes.empty()) continue;  // nothing was fetched
+            const Outcome ahead = Load(w, path, how, c.maxBytes);
+            EXPECT_TRUE(ahead == direct) << c.what << " (ahead " << static_cast<int>(how) << "): ended "
+                                         << ahead.endedAtFrame << " against " << direct.endedAtFrame;
+        }
     }
 }
 
