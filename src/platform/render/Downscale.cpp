@@ -13,14 +13,18 @@ namespace {
 using V4 = float __attribute__((vector_size(16)));
 
 // A pixel's colour as floats, and 1 in the alpha's place.
+#if defined(__SSE2__)
+inline V4 ColourAndOne(__m128i wide) {
+    const __m128 colour = _mm_and_ps(_mm_cvtepi32_ps(wide), _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1)));
+    return _mm_or_ps(colour, _mm_set_ps(1, 0, 0, 0));
+}
+#endif
 inline V4 ColourAndOne(const uint8_t* p) {
 #if defined(__SSE2__)
     int32_t packed;
     std::memcpy(&packed, p, sizeof packed);
     const __m128i zero = _mm_setzero_si128();
-    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), zero), zero);
-    const __m128 colour = _mm_and_ps(_mm_cvtepi32_ps(wide), _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1)));
-    return _mm_or_ps(colour, _mm_set_ps(1, 0, 0, 0));
+    return ColourAndOne(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), zero), zero));
 #else  // the browser build
     return V4{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), 1.0f};
 #endif
@@ -89,6 +93,16 @@ void RowShrinker::AddRow(const uint8_t* rgba) {
         const float* w = weights_.data() + t.at;
         const uint8_t* p = rgba + static_cast<size_t>(t.first) * 4;
         V4 sum = {0, 0, 0, 0};
+#if defined(__SSE2__)
+        if (t.count == 2) {  // every column when halving: both pixels from one load
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i both = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+            sum = (w[0] * p[3]) * ColourAndOne(_mm_unpacklo_epi16(both, zero));
+            sum += (w[1] * p[7]) * ColourAndOne(_mm_unpackhi_epi16(both, zero));
+            std::memcpy(l, &sum, sizeof sum);
+            continue;
+        }
+#endif
         for (int k = 0; k < t.count; ++k, p += 4) {
             if (p[3] == 0) continue;
             const float wa = w[k] * p[3];
