@@ -20,6 +20,11 @@ CurlHttp::~CurlHttp() {
 }
 
 void CurlHttp::Start(const std::shared_ptr<HttpRequest>& request) {
+    if (options_.waitForResults && !Http::FilePath(request->url()).empty()) {
+        // Waited for anyway: a local file is read here, not handed to the worker and back.
+        Transfer(*request);
+        return;
+    }
     // The worker can never take longer than the transfer bounds; a little slack for the queue.
     if (options_.waitForResults) MarkWaited(*request, static_cast<double>(options_.timeoutSeconds) + 5.0);
     {
