@@ -60,6 +60,12 @@ public:
     T* GetComponent() const {
         if constexpr (std::is_final_v<T>) {
             // Nothing derives from T: comparing the exact type is the same test, without the cast's walk.
+            // The type's own record is nearly always the one met, so look for it by address first;
+            // comparing names (what tells copies of the record apart) costs a string compare per miss.
+            for (auto& c : components_) {
+                const Component& each = *c;
+                if (&typeid(each) == &typeid(T) && !c->destroyQueued_) return static_cast<T*>(c.get());
+            }
             for (auto& c : components_) {
                 const Component& each = *c;
                 if (typeid(each) == typeid(T) && !c->destroyQueued_) return static_cast<T*>(c.get());

@@ -2,10 +2,23 @@
 
 namespace ws {
 
+namespace {
+
+// AngleAxis about an axis of length one, which normalising leaves as it is. A zero angle (most
+// Euler turns of a 2D game have two) has its own sine and a cosine of one, exactly what the
+// library returns for it, without the call.
+Quat TurnAboutUnitAxis(float deg, Vec3 n) {
+    const float h = deg * kDeg2Rad * 0.5f;
+    const float s = h == 0 ? h : std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, h == 0 ? 1.0f : std::cos(h)};
+}
+
+}  // namespace
+
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-    Quat qx = AngleAxis(xDeg, {1, 0, 0});
-    Quat qy = AngleAxis(yDeg, {0, 1, 0});
-    Quat qz = AngleAxis(zDeg, {0, 0, 1});
+    Quat qx = TurnAboutUnitAxis(xDeg, {1, 0, 0});
+    Quat qy = TurnAboutUnitAxis(yDeg, {0, 1, 0});
+    Quat qz = TurnAboutUnitAxis(zDeg, {0, 0, 1});
     return qy * qx * qz;
 }
 
