@@ -81,6 +81,29 @@ TEST_F(PointerTest, TopmostOfStackedCollidersIsPicked) {
     }
 }
 
+// Ties between stacked colliders go to the later object in depth-first order: across roots and
+// scenes, between cousins at different depths, and between an object and its own ancestors.
+TEST_F(PointerTest, HierarchyOrderIsDepthFirstAcrossScenes) {
+    GameObject* root1 = GameObject::Create("root1");
+    GameObject* b = GameObject::Create("b", root1->transform());
+    GameObject* a = GameObject::Create("a", root1->transform());
+    a->transform()->SetAsFirstSibling();  // made second, placed first
+    GameObject* a1 = GameObject::Create("a1", a->transform());
+    GameObject* a2 = GameObject::Create("a2", a->transform());
+    GameObject* a21 = GameObject::Create("a21", a2->transform());
+    GameObject* b1 = GameObject::Create("b1", b->transform());
+    GameObject* kept = GameObject::Create("kept");
+    GameObject::DontDestroyOnLoad(kept);  // the persistent scene comes after the active one
+    GameObject* root2 = GameObject::Create("root2");
+    GameObject* c = GameObject::Create("c", root2->transform());
+    const GameObject* order[] = {root1, a, a1, a2, a21, b, b1, root2, c, kept};
+    const int n = static_cast<int>(std::size(order));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            EXPECT_EQ(ColliderPointer::HierarchyBefore(order[i], order[j]), i < j)
+                << order[i]->name() << " before " << order[j]->name();
+}
+
 TEST_F(PointerTest, DownDragUpGoToThePressedObjectAndOverFollowsTheFinger) {
     Listener* front = Target("front", {0, 0, -1});
     Listener* back = Target("back", {0.3f, 0, 0});
