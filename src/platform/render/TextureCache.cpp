@@ -286,17 +286,23 @@ size_t TextureCache::ReleaseUnused(const std::vector<std::string>& keep) {
     std::vector<std::shared_ptr<Texture>> evicted;  // freed after the lock is released
     std::unique_lock lock(s.mutex);
     // A texture is unused when only its names here hold it; kept whole if any name is kept.
+    // Counted again after every wait: a loader thread may have added names meanwhile.
     std::unordered_map<const Texture*, long> names;
     std::unordered_set<const Texture*> kept;
-    for (const auto& [name, held] : s.textures) {
-        ++names[held.texture.get()];
-        if (std::find(keep.begin(), keep.end(), name) != keep.end()) kept.insert(held.texture.get());
-    }
+    auto count = [&] {
+        names.clear();
+        kept.clear();
+        for (const auto& [name, held] : s.textures) {
+            ++names[held.texture.get()];
+            if (std::find(keep.begin(), keep.end(), name) != keep.end()) kept.insert(held.texture.get());
+        }
+    };
     auto unused = [&](const std::shared_ptr<Texture>& t, long more) {
         return !kept.count(t.get()) && t.use_count() == names[t.get()] + more;
     };
     // An unused picture still being decoded goes too, once its loader thread has let go.
     s.landed.wait(lock, [&] {
+        count();
         return std::none_of(s.textures.begin(), s.textures.end(), [&](const auto& e) {
             return s.inFlight.count(e.second.texture.get()) && unused(e.second.texture, 1);
         });
