@@ -30,7 +30,8 @@
 namespace ws::bench {
 
 struct SalonFrame {
-    SalonFrame(const char* assets, bool draw, bool hair, int width = 540, int height = 960, int threads = 0) {
+    SalonFrame(const char* assets, bool draw, bool hair, int width = 540, int height = 960, int threads = 0,
+               bool keepBackdrop = true) {
         TextureCache::SetRoot(assets);
         Assets::SetRoot(assets);
         prefs.OpenInMemory();
@@ -45,6 +46,7 @@ struct SalonFrame {
             rc.width = width;
             rc.height = height;
             rc.rasterThreads = threads;
+            rc.keepBackdrop = keepBackdrop;
             renderer = std::make_unique<Renderer>(rc);
             engine->AddSystem(renderer.get());
         } else {

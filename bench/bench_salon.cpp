@@ -1,7 +1,8 @@
 // The busiest salon frame: scissors swept across every strand of the largest real hair group,
 // 200 live foams, every particle system playing. Logic only, then drawn headless at 540 x 960; each
 // against the same frame with the hair switched off, which gives the cost per strand. Drawn frames
-// at 540 x 960 and 1080 x 1920 on the raster's thread pool, each against one thread drawing alone.
+// at 540 x 960 and 1080 x 1920 on the raster's thread pool, each against one thread drawing alone
+// (every layer, every frame); the pool without the kept backdrop shows what keeping it saves.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -40,8 +41,8 @@ namespace {
 
 using Salon = bench::SalonFrame;
 
-void Run(benchmark::State& state, bool draw, bool hair, int width = 540, int threads = 0) {
-    Salon s(WS_BUILD_DIR "/assets", draw, hair, width, width * 16 / 9, threads);
+void Run(benchmark::State& state, bool draw, bool hair, int width = 540, int threads = 0, bool keepBackdrop = true) {
+    Salon s(WS_BUILD_DIR "/assets", draw, hair, width, width * 16 / 9, threads, keepBackdrop);
     for (auto _ : state) s.Frame();
     const long allocs = ::bench::CountAllocs([&] {
         for (int i = 0; i < 60; ++i) s.Frame();
@@ -56,6 +57,7 @@ void Run(benchmark::State& state, bool draw, bool hair, int width = 540, int thr
         state.counters["collect_ms"] = st.collectMs;
         state.counters["sort_ms"] = st.sortMs;
         state.counters["raster_ms"] = st.rasterMs;
+        state.counters["kept_items"] = static_cast<double>(st.kept);
         state.counters["overdraw"] = static_cast<double>(st.pixels) / (width * (width * 16.0 / 9));
     }
 }
@@ -65,7 +67,12 @@ void BM_SalonLogic_NoHair(benchmark::State& st) { Run(st, false, false); }
 void BM_SalonDrawn(benchmark::State& st) { Run(st, true, true); }
 void BM_SalonDrawn_NoHair(benchmark::State& st) { Run(st, true, false); }
 void BM_SalonDrawnAt(benchmark::State& st) { Run(st, true, true, static_cast<int>(st.range(0))); }
-void BM_SalonDrawnAt_OneThread(benchmark::State& st) { Run(st, true, true, static_cast<int>(st.range(0)), 1); }
+void BM_SalonDrawnAt_OneThread(benchmark::State& st) {
+    Run(st, true, true, static_cast<int>(st.range(0)), 1, false);
+}
+void BM_SalonDrawnAt_NoBackdrop(benchmark::State& st) {
+    Run(st, true, true, static_cast<int>(st.range(0)), 0, false);
+}
 
 // A shot of the busiest salon frame: its pixels read and encoded as PNG, against the same pixels
 // through SDL_image's encoder (the one shots used before) into a memory buffer.
@@ -104,6 +111,7 @@ BENCHMARK(BM_SalonDrawn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportA
 BENCHMARK(BM_SalonDrawn_NoHair)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SalonDrawnAt)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SalonDrawnAt_OneThread)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalonDrawnAt_NoBackdrop)->Arg(540)->Arg(1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace ws

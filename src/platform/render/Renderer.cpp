@@ -156,6 +156,7 @@ void Renderer::RasterSoft(void* pixels, int width, int height, int pitch) {
     stats_.batches = soft_.counts().items;
     stats_.triangles = soft_.counts().triangles;
     stats_.pixels = soft_.counts().pixels;
+    stats_.kept = soft_.counts().kept;
 }
 
 std::shared_ptr<Texture> Renderer::ReadPixels() const { return Read(true); }

@@ -23,6 +23,8 @@ struct RendererConfig {
     bool ownRaster = true;
     // Threads drawing a headless frame: 1 the calling thread alone, 0 as many as suit the machine.
     int rasterThreads = 0;
+    // Headless frames start from a kept picture of the unchanged leading layers (SoftFrame).
+    bool keepBackdrop = true;
     int width = 540;
     int height = 960;
     std::string title = "Whisker Salon";
@@ -76,6 +78,7 @@ public:
         double collectMs = 0, sortMs = 0, rasterMs = 0;
         size_t items = 0, batches = 0, triangles = 0;
         size_t pixels = 0;  // covered by the headless rasteriser (0 when SDL draws)
+        size_t kept = 0;    // leading items taken from the kept backdrop instead of drawn
     };
     const Stats& stats() const { return stats_; }
 
@@ -105,7 +108,7 @@ private:
     SDL_Surface* target_ = nullptr;  // headless
     std::vector<uint8_t> frame_;     // the page's canvas pixels, RGBA (web)
     DrawList list_;
-    SoftFrame soft_{config_.rasterThreads};  // config_ is made first
+    SoftFrame soft_{config_.rasterThreads, config_.keepBackdrop};  // config_ is made first
     std::vector<DrawVertex> batchVertices_;  // scratch, reused every frame
     std::vector<int> batchIndices_;
     std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_, readersScratch_;

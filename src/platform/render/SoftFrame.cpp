@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "platform/render/Texture.h"
 
 namespace ws {
 
@@ -12,6 +15,16 @@ namespace {
 constexpr int kBandsPerThread = 4;
 constexpr int kMinBandRows = 8;
 constexpr int kMaxThreads = 8;
+// The leading items compared with the last frame's: few, so the check stays far cheaper than
+// the copy it saves.
+constexpr size_t kMaxKeptItems = 32;
+constexpr size_t kMaxKeptVertices = 4096;
+constexpr size_t kMaxKeptIndices = 3 * kMaxKeptVertices;
+constexpr int kGrowAfter = 3;
+
+bool SameRect(const SoftRaster::Rect& a, const SoftRaster::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 }  // namespace
 
@@ -20,13 +33,18 @@ SoftRaster::Rect SoftFrame::ClipRect(const float* clip, int viewportHeight) {
             static_cast<int>(std::lround(clip[2])), static_cast<int>(std::lround(clip[3]))};
 }
 
-SoftFrame::SoftFrame(int threads) {
+SoftFrame::SoftFrame(int threads, bool keepBackdrop) : keepBackdrop_(keepBackdrop) {
     if (threads <= 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
     threads_ = std::min(threads, kMaxThreads);
 #ifdef __EMSCRIPTEN__
     threads_ = 1;  // the page's build has no threads
 #endif
     lanes_.push_back(std::make_unique<Lane>());
+    if (keepBackdrop_) {
+        kept_.reserve(kMaxKeptItems);
+        keptVertices_.reserve(kMaxKeptVertices);
+        keptIndices_.reserve(kMaxKeptIndices);
+    }
 }
 
 SoftFrame::~SoftFrame() {
@@ -91,6 +109,9 @@ void SoftFrame::Draw(const Target& target, const View& view, const DrawList& lis
         counts_.triangles += it.indexCount / 3;
     }
 
+    PlanBackdrop({target.width, target.height, view});
+    counts_.kept = begin_ == Begin::FromBackdrop ? backdropItems_ : 0;
+
     if (threads_ > 1 && workers_.empty()) Start();
     const int wanted = threads_ == 1 ? 1 : threads_ * kBandsPerThread;
     bandRows_ = std::max(threads_ == 1 ? 1 : kMinBandRows, (target.height + wanted - 1) / wanted);
@@ -126,21 +147,37 @@ void SoftFrame::RunBands(Lane& lane) {
 
 void SoftFrame::DrawBand(SoftRaster& r, int y0, int y1) {
     const SoftRaster::Rect& vp = view_.viewport;
-    const bool bars = vp.x != 0 || vp.y != 0 || vp.w != target_.width || vp.h != target_.height;
-    if (bars) r.Fill({0, y0, target_.width, y1 - y0}, 0, 0, 0);
-    const int top = std::max(vp.y, y0), bottom = std::min(vp.y + vp.h, y1);
-    r.Fill({vp.x, top, vp.w, bottom - top}, view_.r, view_.g, view_.b);
+    size_t first = 0;
+    if (begin_ == Begin::FromBackdrop) {
+        CopyRows(y0, y1, false);
+        first = backdropItems_;
+    } else {
+        const bool bars = vp.x != 0 || vp.y != 0 || vp.w != target_.width || vp.h != target_.height;
+        if (bars) r.Fill({0, y0, target_.width, y1 - y0}, 0, 0, 0);
+        const int top = std::max(vp.y, y0), bottom = std::min(vp.y + vp.h, y1);
+        r.Fill({vp.x, top, vp.w, bottom - top}, view_.r, view_.g, view_.b);
+    }
     r.SetViewport(vp);
-    r.SetClip(nullptr);
     r.SetRows(y0, y1);
+    if (begin_ == Begin::MakeBackdrop) {
+        DrawJobs(r, y0, y1, 0, backdropItems_);
+        CopyRows(y0, y1, true);
+        first = backdropItems_;
+    }
+    DrawJobs(r, y0, y1, first, jobs_.size());
+}
+
+void SoftFrame::DrawJobs(SoftRaster& r, int y0, int y1, size_t from, size_t to) {
     const auto& verts = list_->vertices();
     const auto& idx = list_->indices();
+    r.SetClip(nullptr);
     bool clipOn = false;
     SoftRaster::Rect clip;
-    for (const Job& job : jobs_) {
+    for (size_t i = from; i < to; ++i) {
+        const Job& job = jobs_[i];
         if (job.bottom <= y0 || job.top >= y1) continue;
         if (job.hasClip) {
-            if (!clipOn || job.clip.x != clip.x || job.clip.y != clip.y || job.clip.w != clip.w || job.clip.h != clip.h) {
+            if (!clipOn || !SameRect(job.clip, clip)) {
                 r.SetClip(&job.clip);
                 clipOn = true;
                 clip = job.clip;
@@ -151,6 +188,117 @@ void SoftFrame::DrawBand(SoftRaster& r, int y0, int y1) {
         }
         const DrawList::Item& it = *job.item;
         r.Draw(it.texture, verts.data() + it.firstVertex, it.vertexCount, idx.data() + it.firstIndex, it.indexCount);
+    }
+}
+
+void SoftFrame::CopyRows(int y0, int y1, bool toBackdrop) {
+    const size_t w = static_cast<size_t>(target_.width);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = static_cast<uint8_t*>(target_.pixels) + static_cast<size_t>(y) * target_.pitch;
+        uint32_t* kept = backdrop_.data() + static_cast<size_t>(y) * w;
+        if (toBackdrop) std::memcpy(kept, row, w * 4);
+        else std::memcpy(row, kept, w * 4);
+    }
+}
+
+bool SoftFrame::Key::operator==(const Key& o) const {
+    return width == o.width && height == o.height && SameRect(view.viewport, o.view.viewport) && view.r == o.view.r &&
+           view.g == o.view.g && view.b == o.view.b && view.world == o.view.world;
+}
+
+// Decides how this frame begins: from the kept backdrop, by making it again, or plainly. A lead
+// that shrank is made again at once; one that grew only once it has stayed grown for a few frames,
+// so layers that change every other frame do not make it every frame.
+void SoftFrame::PlanBackdrop(const Key& key) {
+    const size_t lead = keepBackdrop_ ? UnchangedLead(key) : 0;
+    size_t make = 0;
+    if (lead == 0 || !WorthKeeping(lead)) {
+        begin_ = Begin::Plain;
+        backdropItems_ = 0;
+        grewFrames_ = 0;
+    } else if (backdropItems_ == 0 || lead < backdropItems_) {
+        make = lead;
+    } else if (lead == backdropItems_) {
+        begin_ = Begin::FromBackdrop;
+        grewFrames_ = 0;
+    } else {
+        grownLead_ = grewFrames_ == 0 ? lead : std::min(grownLead_, lead);
+        begin_ = Begin::FromBackdrop;
+        if (++grewFrames_ >= kGrowAfter) make = grownLead_;
+    }
+    if (make) {
+        begin_ = Begin::MakeBackdrop;
+        backdropItems_ = make;
+        grewFrames_ = 0;
+        backdrop_.resize(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
+    }
+    if (keepBackdrop_) KeepLead(key);
+}
+
+size_t SoftFrame::UnchangedLead(const Key& key) const {
+    if (!(key == keptKey_)) return 0;
+    const auto& verts = list_->vertices();
+    const auto& idx = list_->indices();
+    size_t n = 0;
+    for (; n < kept_.size() && n < jobs_.size(); ++n) {
+        const Kept& k = kept_[n];
+        const Job& job = jobs_[n];
+        const DrawList::Item& it = *job.item;
+        if (it.texture != k.texture || (it.texture && it.texture->version() != k.version)) break;
+        if (job.hasClip != k.hasClip || (job.hasClip && !SameRect(job.clip, k.clip))) break;
+        if (it.vertexCount != k.vertexCount || it.indexCount != k.indexCount) break;
+        if (std::memcmp(verts.data() + it.firstVertex, keptVertices_.data() + k.vertexAt,
+                        sizeof(DrawVertex) * it.vertexCount) != 0 ||
+            std::memcmp(idx.data() + it.firstIndex, keptIndices_.data() + k.indexAt, sizeof(int) * it.indexCount) != 0)
+            break;
+    }
+    return n;
+}
+
+// Copying the backdrop costs about what filling the background does, so it pays only when the
+// kept items cover a good part of the viewport.
+bool SoftFrame::WorthKeeping(size_t lead) const {
+    const auto& verts = list_->vertices();
+    const SoftRaster::Rect& vp = view_.viewport;
+    double area = 0;
+    for (size_t i = 0; i < lead; ++i) {
+        const DrawList::Item& it = *jobs_[i].item;
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (uint32_t k = 0; k < it.vertexCount; ++k) {
+            const Vec2 p = verts[it.firstVertex + k].pos;
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        const float w = std::min(x1, static_cast<float>(vp.w)) - std::max(x0, 0.0f);
+        const float h = std::min(y1, static_cast<float>(vp.h)) - std::max(y0, 0.0f);
+        if (w > 0 && h > 0) area += static_cast<double>(w) * h;
+    }
+    return area * 2 >= static_cast<double>(vp.w) * vp.h;
+}
+
+// Records this frame's leading items for the next frame's comparison. A picture still being
+// decoded ends the lead: its version is not final yet.
+void SoftFrame::KeepLead(const Key& key) {
+    keptKey_ = key;
+    kept_.clear();
+    keptVertices_.clear();
+    keptIndices_.clear();
+    const auto& verts = list_->vertices();
+    const auto& idx = list_->indices();
+    for (const Job& job : jobs_) {
+        const DrawList::Item& it = *job.item;
+        if (kept_.size() == kMaxKeptItems || keptVertices_.size() + it.vertexCount > kMaxKeptVertices ||
+            keptIndices_.size() + it.indexCount > kMaxKeptIndices)
+            break;
+        if (it.texture && !it.texture->ready()) break;
+        kept_.push_back({it.texture, it.texture ? it.texture->version() : 0, job.hasClip, job.clip,
+                         static_cast<uint32_t>(keptVertices_.size()), it.vertexCount,
+                         static_cast<uint32_t>(keptIndices_.size()), it.indexCount});
+        keptVertices_.insert(keptVertices_.end(), verts.begin() + it.firstVertex,
+                             verts.begin() + it.firstVertex + it.vertexCount);
+        keptIndices_.insert(keptIndices_.end(), idx.begin() + it.firstIndex, idx.begin() + it.firstIndex + it.indexCount);
     }
 }
 

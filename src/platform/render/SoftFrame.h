@@ -17,6 +17,11 @@ namespace ws {
 // into bands that a small fixed pool of threads draws at once (the calling thread takes bands
 // too). Every band draws every item in list order, so the bytes are those of one thread drawing
 // the whole target. A steady frame makes no thread and allocates nothing.
+//
+// With keepBackdrop, the picture of the leading items that did not change since the last frame
+// (the background and whatever static art is drawn first) is kept, and later frames start from
+// a copy of it instead of drawing them again. An item is unchanged when its vertices, indices,
+// clip, texture and the texture's version all are; the bytes stay those of drawing every item.
 class SoftFrame {
 public:
     struct Target {
@@ -30,10 +35,11 @@ public:
     };
     struct Counts {
         size_t items = 0, triangles = 0, pixels = 0;
+        size_t kept = 0;  // leading items taken from the kept backdrop rather than drawn
     };
 
     // threads: 1 draws on the calling thread alone, 0 picks a count from the machine.
-    explicit SoftFrame(int threads = 0);
+    explicit SoftFrame(int threads = 0, bool keepBackdrop = false);
     ~SoftFrame();
     SoftFrame(const SoftFrame&) = delete;
     SoftFrame& operator=(const SoftFrame&) = delete;
@@ -57,10 +63,32 @@ private:
         SoftRaster raster;
         size_t pixels = 0;
     };
+    // What the kept backdrop was drawn under; a change of any of it redraws it.
+    struct Key {
+        int width = 0, height = 0;
+        View view;
+        bool operator==(const Key& o) const;
+    };
+    // One leading item as it was last drawn.
+    struct Kept {
+        const Texture* texture;
+        uint64_t version;
+        bool hasClip;
+        SoftRaster::Rect clip;
+        uint32_t vertexAt, vertexCount, indexAt, indexCount;
+    };
+    enum class Begin { Plain, FromBackdrop, MakeBackdrop };
+
     void Start();
     void Work(size_t lane);
     void RunBands(Lane& lane);
     void DrawBand(SoftRaster& r, int y0, int y1);
+    void DrawJobs(SoftRaster& r, int y0, int y1, size_t from, size_t to);
+    void CopyRows(int y0, int y1, bool toBackdrop);
+    void PlanBackdrop(const Key& key);
+    size_t UnchangedLead(const Key& key) const;
+    bool WorthKeeping(size_t lead) const;
+    void KeepLead(const Key& key);
 
     int threads_ = 1;
     std::vector<std::unique_ptr<Lane>> lanes_;  // lane 0 is the calling thread's
@@ -79,6 +107,17 @@ private:
     const DrawList* list_ = nullptr;
     int bandRows_ = 1, bands_ = 0;
     Counts counts_;
+
+    bool keepBackdrop_ = false;
+    Begin begin_ = Begin::Plain;
+    std::vector<uint32_t> backdrop_;  // the whole target, rows packed
+    size_t backdropItems_ = 0;        // items drawn into it; 0 when there is none
+    size_t grownLead_ = 0;            // the least lead of the frames it has been longer
+    int grewFrames_ = 0;
+    Key keptKey_;
+    std::vector<Kept> kept_;  // last frame's leading items
+    std::vector<DrawVertex> keptVertices_;
+    std::vector<int> keptIndices_;
 };
 
 }  // namespace ws

@@ -48,12 +48,18 @@ bool Texture::CheckHeader(std::string_view bytes, std::string* why) {
     return false;
 }
 
+void Texture::Touch() {
+    static std::atomic<uint64_t> last{0};
+    version_.store(last.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
 Texture::Texture(int width, int height, Format format)
     : width_(width > 0 ? width : 1),
       height_(height > 0 ? height : 1),
       sourceWidth_(width_),
       sourceHeight_(height_),
       format_(format) {
+    Touch();
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerPixel(), 0);
 }
 
@@ -64,7 +70,9 @@ Texture::Texture(NoPixels, int sourceWidth, int sourceHeight, int width, int hei
       sourceWidth_(std::max(1, sourceWidth)),
       sourceHeight_(std::max(1, sourceHeight)),
       format_(Format::RGBA32),
-      pending_(true) {}
+      pending_(true) {
+    Touch();
+}
 
 std::shared_ptr<Texture> Texture::Pending(int sourceWidth, int sourceHeight, int width, int height) {
     return std::shared_ptr<Texture>(new Texture(NoPixels{}, sourceWidth, sourceHeight, width, height));
@@ -75,6 +83,7 @@ void Texture::Fill(std::vector<uint8_t> px) {
     if (px.size() != need) px.assign(need, 0);
     pixels_ = std::move(px);
     dirty_ = true;
+    Touch();
     pending_.store(false, std::memory_order_release);
     pending_.notify_all();
 }
@@ -124,6 +133,7 @@ bool Texture::LoadImage(std::string_view bytes, std::string* why) {
     height_ = sourceHeight_ = h;
     pixels_ = std::move(px);
     dirty_ = true;
+    Touch();
     return true;
 }
 

@@ -64,7 +64,13 @@ public:
         return pixels_;
     }
     // Call after changing pixels(): the SDL texture is refreshed before its next use.
-    void Apply() { dirty_ = true; }
+    void Apply() {
+        dirty_ = true;
+        Touch();
+    }
+    // Changes whenever the pixels may have (Apply, Fill, LoadImage), and is never shared by two
+    // textures, so a copy drawn from one cannot be mistaken for a later picture at its address.
+    uint64_t version() const { return version_.load(std::memory_order_relaxed); }
     // Replaces size and pixels (decoding into an existing texture makes its size the image's).
     bool LoadImage(std::string_view bytes);
     std::string EncodeToPNG() const;
@@ -77,10 +83,12 @@ private:
     struct NoPixels {};
     Texture(NoPixels, int sourceWidth, int sourceHeight, int width, int height);
     void ReleaseSdl();
+    void Touch();
     int width_, height_;
     int sourceWidth_, sourceHeight_;
     Format format_;
     mutable std::atomic<bool> pending_{false};
+    std::atomic<uint64_t> version_{0};
     std::string name_;
     std::vector<uint8_t> pixels_;
     SDL_Texture* sdl_ = nullptr;

@@ -1,9 +1,12 @@
 // Real salon frames drawn in bands on threads are byte for byte the frames one thread draws:
 // the opened salon, a busy one (foam, a tool swept through the hair, particles), another animal,
-// and the busy frame letterboxed into a wider target.
+// and the busy frame letterboxed into a wider target; and salon frames begun from a kept backdrop
+// are the frames drawn layer by layer, also when something under the kept layers changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SoftFrame.h"
+#include "platform/render/Texture.h"
 #include "scenes/GameScenes.h"
 
 namespace ws::test {
@@ -83,6 +87,50 @@ TEST(SalonBands, ThreadedFramesAreTheSingleThreadedBytes) {
     }
     DrawnSalon other(3);
     ExpectSameInBands(other.renderer->drawList(), "another animal");
+}
+
+TEST(SalonBands, FramesFromTheKeptBackdropAreTheLayerByLayerBytes) {
+    DrawnSalon s(0);
+    MainController& c = s.salon->controller();
+    c.NextArrow();
+    c.Scissor_Click();
+    s.salon->Down({-3, 5.5f});
+    SoftFrame kept(5, true);
+    std::vector<uint32_t> plain(540 * 960), drawn(plain.size());
+    const SoftFrame::View view{{0, 0, 540, 960}, 40, 50, 60, true};
+    Texture* backdrop = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the tool swept through the hair", [] {}},
+        {"the backdrop's pixels changed in place",
+         [&] {
+             ASSERT_NE(backdrop, nullptr);
+             for (size_t i = 0; i < backdrop->pixels().size(); i += 5) backdrop->pixels()[i] ^= 0x33;
+             backdrop->Apply();
+         }},
+        {"the animal moved", [&] { c.Character()->transform()->SetPosition(c.Character()->transform()->position() + Vec3{0.3f, 0, 0}); }},
+    };
+    int frame = 0;
+    for (const Step& step : steps) {
+        step.change();
+        size_t fromKept = 0;
+        for (int i = 0; i < 5; ++i, ++frame) {
+            s.salon->Move({-3.0f + 0.2f * static_cast<float>(frame), 5.5f});
+            s.Frame();
+            const DrawList& list = s.renderer->drawList();
+            ASSERT_FALSE(list.items().empty());
+            backdrop = list.items().front().texture;
+            SoftFrame(1).Draw({plain.data(), 540, 960, 540 * 4}, view, list);
+            kept.Draw({drawn.data(), 540, 960, 540 * 4}, view, list);
+            size_t differ = 0;
+            for (size_t k = 0; k < plain.size(); ++k) differ += plain[k] != drawn[k];
+            EXPECT_EQ(differ, 0u) << step.what << ", frame " << i;
+            fromKept = std::max(fromKept, kept.counts().kept);
+        }
+        EXPECT_GE(fromKept, 1u) << step.what << ": no frame began from the kept backdrop";
+    }
 }
 
 }  // namespace

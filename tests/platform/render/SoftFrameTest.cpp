@@ -1,4 +1,5 @@
-// A frame drawn in bands on several threads is byte for byte the frame one thread draws.
+// A frame drawn in bands on several threads, or begun from a kept backdrop, is byte for byte the
+// frame one thread draws layer by layer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -106,6 +107,79 @@ TEST(SoftFrame, ReusedAcrossFramesAndSkipsTheWorldWithoutACamera) {
         EXPECT_EQ(px[10 * 100 + 10] | 0xFF000000u, want) << "round " << round;
         EXPECT_EQ(px[90 * 100 + 90] | 0xFF000000u, 0xFF010203u) << "round " << round;
         EXPECT_EQ(frame.counts().items, round != 1 ? 1u : 0u);
+    }
+}
+
+// What a frame draws in the kept-backdrop test: an opaque picture over all but a strip of the
+// background, a few more leading layers, then a soup that changes every frame.
+struct Layers {
+    Texture* backdrop;
+    Texture* art;
+    float step = 0;  // moves the second layer
+    bool extraFirst = false;
+    void Build(DrawList& list, int w, int h, int frame) const {
+        list.Clear();
+        if (extraFirst) {
+            const Vec2 c[4] = {{5, 5}, {40, 5}, {40, 30}, {5, 30}};
+            list.AddQuad(DrawPass::Overlay, -3, 0, nullptr, c, {0, 0}, {1, 1}, Color::FromBytes(9, 200, 9));
+        }
+        const Vec2 full[4] = {{0, 0}, {float(w), 0}, {float(w), float(h - 8)}, {0, float(h - 8)}};
+        list.AddQuad(DrawPass::Overlay, -2, 0, backdrop, full, {0, 0}, {1, 1}, Color::White());
+        const Vec2 c[4] = {{20 + step, 30}, {float(w) / 2 + step, 40}, {float(w) / 2, float(h) / 2}, {10, float(h) / 3}};
+        list.AddQuad(DrawPass::Overlay, -1, 0, art, c, {0, 0}, {1, 1}, Color::FromBytes(255, 255, 255, 180));
+        std::mt19937 rng(100 + frame);
+        std::vector<Texture*> textures = {nullptr, art};
+        Soup(list, textures, w, h, rng);
+        list.Sort();
+    }
+};
+
+TEST(SoftFrame, KeptBackdropFramesAreTheBytesOfDrawingEveryLayer) {
+    const int w = 240, h = 300;
+    std::mt19937 rng(3);
+    auto backdrop = Noise(60, 75, Texture::Format::RGB24, rng);
+    auto art = Noise(37, 23, Texture::Format::RGBA32, rng);
+    Layers layers{backdrop.get(), art.get()};
+    SoftFrame::View view{{0, 0, w, h - 20}, 10, 20, 30, true};
+    // Each step changes something under the kept layers (or nothing), then two frames are drawn.
+    struct Step {
+        const char* what;
+        void (*change)(Layers&, SoftFrame::View&);
+    } steps[] = {
+        {"first frames", [](Layers&, SoftFrame::View&) {}},
+        {"the backdrop's pixels changed in place",
+         [](Layers& l, SoftFrame::View&) {
+             for (size_t i = 0; i < l.backdrop->pixels().size(); i += 7) l.backdrop->pixels()[i] ^= 0x5A;
+             l.backdrop->Apply();
+         }},
+        {"a kept layer moved", [](Layers& l, SoftFrame::View&) { l.step = 13; }},
+        {"the kept art's pixels changed in place",
+         [](Layers& l, SoftFrame::View&) {
+             l.art->pixels()[100] ^= 0xFF;
+             l.art->Apply();
+         }},
+        {"a layer put before the kept ones", [](Layers& l, SoftFrame::View&) { l.extraFirst = true; }},
+        {"the background colour", [](Layers&, SoftFrame::View& v) { v.r = 200; }},
+        {"the viewport moved in the target", [](Layers&, SoftFrame::View& v) { v.viewport.y = 20; }},
+        {"a smaller viewport", [](Layers&, SoftFrame::View& v) { v.viewport = {10, 30, 200, 250}; }},
+    };
+    SoftFrame kept1(1, true), kept3(3, true);
+    std::vector<uint32_t> plain(static_cast<size_t>(w) * h), a(plain.size()), b(plain.size());
+    DrawList list;
+    int frame = 0;
+    for (const Step& step : steps) {
+        step.change(layers, view);
+        for (int again = 0; again < 5; ++again, ++frame) {
+            layers.Build(list, view.viewport.w, view.viewport.h, frame);
+            SoftFrame(1).Draw({plain.data(), w, h, w * 4}, view, list);
+            std::fill(a.begin(), a.end(), 0xDEADBEEFu);  // the target is not trusted between frames
+            kept1.Draw({a.data(), w, h, w * 4}, view, list);
+            kept3.Draw({b.data(), w, h, w * 4}, view, list);
+            EXPECT_EQ(std::memcmp(plain.data(), a.data(), a.size() * 4), 0) << step.what << ", frame " << again;
+            EXPECT_EQ(std::memcmp(plain.data(), b.data(), b.size() * 4), 0) << step.what << ", frame " << again << ", 3 threads";
+        }
+        // A few frames after a change the unchanged lead comes from the kept picture again.
+        EXPECT_GE(kept3.counts().kept, 2u) << step.what;
     }
 }
 
