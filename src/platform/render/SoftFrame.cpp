@@ -21,6 +21,8 @@ constexpr size_t kMaxKeptItems = 32;
 constexpr size_t kMaxKeptVertices = 4096;
 constexpr size_t kMaxKeptIndices = 3 * kMaxKeptVertices;
 constexpr int kGrowAfter = 3;
+// Triangles of a long mesh given rows of their own.
+constexpr size_t kRunTriangles = 24;
 
 bool SameRect(const SoftRaster::Rect& a, const SoftRaster::Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -76,6 +78,20 @@ void SoftFrame::Work(size_t lane) {
     }
 }
 
+// [lo, hi] are viewport rows; NaN or infinities (nothing drawn can be trusted to stay put) give
+// the whole target, and no vertex at all gives no rows.
+void SoftFrame::SetRows(Job& job, float lo, float hi, bool any) const {
+    if (!any) {
+        job.top = job.bottom = 0;
+        return;
+    }
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+    const float top = std::floor(lo) + static_cast<float>(view_.viewport.y) - 2;
+    const float bottom = std::ceil(hi) + static_cast<float>(view_.viewport.y) + 2;
+    job.top = static_cast<int>(std::clamp(top, 0.0f, static_cast<float>(target_.height)));
+    job.bottom = static_cast<int>(std::clamp(bottom, 0.0f, static_cast<float>(target_.height)));
+}
+
 void SoftFrame::Draw(const Target& target, const View& view, const DrawList& list) {
     counts_ = {};
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
@@ -83,34 +99,54 @@ void SoftFrame::Draw(const Target& target, const View& view, const DrawList& lis
     view_ = view;
     list_ = &list;
 
-    // Each item's rows, once, so a band passes over the items it cannot touch.
+    // Each item's rows, once, so a band passes over the items it cannot touch. Long meshes (hair)
+    // go in runs of triangles with rows of their own, cut only between triangles that are not
+    // drawn together, so a band skips most of a mesh that crosses it.
     jobs_.clear();
     const auto& verts = list.vertices();
+    const auto& idx = list.indices();
     for (const auto& it : list.items()) {
         if (it.pass == DrawPass::World && !view.world) continue;
-        float lo = INFINITY, hi = -INFINITY;
-        bool finite = true;
-        for (uint32_t k = 0; k < it.vertexCount; ++k) {
-            const float y = verts[it.firstVertex + k].pos.y;
-            finite = finite && std::isfinite(y);
-            lo = std::min(lo, y);
-            hi = std::max(hi, y);
-        }
-        Job job{&it, 0, target.height, it.hasClip, {}};
-        if (finite && it.vertexCount > 0) {
-            const float top = std::floor(lo) + static_cast<float>(view.viewport.y) - 2;
-            const float bottom = std::ceil(hi) + static_cast<float>(view.viewport.y) + 2;
-            job.top = static_cast<int>(std::clamp(top, 0.0f, static_cast<float>(target.height)));
-            job.bottom = static_cast<int>(std::clamp(bottom, 0.0f, static_cast<float>(target.height)));
-        }
+        Job job{&it, it.firstIndex, it.indexCount, 0, target.height, it.hasClip, {}};
         if (it.hasClip) job.clip = ClipRect(it.clip, view.viewport.h);
-        jobs_.push_back(job);
+        const DrawVertex* v = verts.data() + it.firstVertex;
+        const size_t tris = it.indexCount / 3;
+        if (tris < 2 * kRunTriangles) {
+            float lo = INFINITY, hi = -INFINITY;
+            for (uint32_t k = 0; k < it.vertexCount; ++k) {
+                lo = std::min(lo, v[k].pos.y);
+                hi = std::max(hi, v[k].pos.y);
+            }
+            SetRows(job, lo, hi, it.vertexCount > 0);
+            jobs_.push_back(job);
+        } else {
+            const int* ix = idx.data() + it.firstIndex;
+            for (size_t t0 = 0; t0 < tris;) {
+                size_t t1 = std::min(tris, t0 + kRunTriangles);
+                while (t1 < tris && SoftRaster::Paired(v, it.vertexCount, ix + (t1 - 1) * 3)) ++t1;
+                if (tris - t1 < kRunTriangles / 2) t1 = tris;
+                float lo = INFINITY, hi = -INFINITY;
+                bool any = false;
+                for (size_t k = t0 * 3; k < t1 * 3; ++k) {
+                    if (ix[k] < 0 || static_cast<uint32_t>(ix[k]) >= it.vertexCount) continue;
+                    lo = std::min(lo, v[ix[k]].pos.y);
+                    hi = std::max(hi, v[ix[k]].pos.y);
+                    any = true;
+                }
+                job.firstIndex = it.firstIndex + static_cast<uint32_t>(t0 * 3);
+                job.indexCount = static_cast<uint32_t>((t1 - t0) * 3);
+                SetRows(job, lo, hi, any);
+                jobs_.push_back(job);
+                t0 = t1;
+            }
+        }
         ++counts_.items;
-        counts_.triangles += it.indexCount / 3;
+        counts_.triangles += tris;
     }
 
     PlanBackdrop({target.width, target.height, view});
-    counts_.kept = begin_ == Begin::FromBackdrop ? backdropItems_ : 0;
+    if (begin_ == Begin::FromBackdrop)
+        for (size_t i = 0; i < backdropItems_; ++i) counts_.kept += i == 0 || jobs_[i].item != jobs_[i - 1].item;
 
     if (threads_ > 1 && workers_.empty()) Start();
     const int wanted = threads_ == 1 ? 1 : threads_ * kBandsPerThread;
@@ -187,7 +223,7 @@ void SoftFrame::DrawJobs(SoftRaster& r, int y0, int y1, size_t from, size_t to) 
             clipOn = false;
         }
         const DrawList::Item& it = *job.item;
-        r.Draw(it.texture, verts.data() + it.firstVertex, it.vertexCount, idx.data() + it.firstIndex, it.indexCount);
+        r.Draw(it.texture, verts.data() + it.firstVertex, it.vertexCount, idx.data() + job.firstIndex, job.indexCount);
     }
 }
 

@@ -55,7 +55,8 @@ public:
 private:
     struct Job {
         const DrawList::Item* item;
-        int top, bottom;  // rows of the target it may touch, [top, bottom)
+        uint32_t firstIndex, indexCount;  // all of the item's triangles, or a run of them
+        int top, bottom;                  // rows of the target it may touch, [top, bottom)
         bool hasClip;
         SoftRaster::Rect clip;
     };
@@ -83,6 +84,7 @@ private:
     void Work(size_t lane);
     void RunBands(Lane& lane);
     void DrawBand(SoftRaster& r, int y0, int y1);
+    void SetRows(Job& job, float lo, float hi, bool any) const;
     void DrawJobs(SoftRaster& r, int y0, int y1, size_t from, size_t to);
     void CopyRows(int y0, int y1, bool toBackdrop);
     void PlanBackdrop(const Key& key);

@@ -96,6 +96,12 @@ struct SpanState {
     uint32_t tint;
 };
 
+inline bool ValidTriangle(const int* t, size_t vertexCount) {
+    for (int k = 0; k < 3; ++k)
+        if (t[k] < 0 || static_cast<size_t>(t[k]) >= vertexCount) return false;
+    return true;
+}
+
 inline int ClampI(int64_t v, int hi) { return static_cast<int>(std::clamp<int64_t>(v, 0, hi)); }
 
 inline uint32_t VaryingColour(const Fixed16 c[4]) {
@@ -272,20 +278,18 @@ void SoftRaster::Draw(const Texture* texture, const DrawVertex* v, size_t vertex
         if (src.width <= 0 || src.height <= 0 || texture->pixels().size() < need) return;
         src.texels = texture->pixels().data();
     }
-    auto valid = [&](const int* t) {
-        for (int k = 0; k < 3; ++k)
-            if (t[k] < 0 || static_cast<size_t>(t[k]) >= vertexCount) return false;
-        return true;
-    };
     const size_t tris = indexCount / 3;
     for (size_t t = 0; t < tris;) {
         const int* a = idx + t * 3;
-        if (!valid(a)) {
+        if (!ValidTriangle(a, vertexCount)) {
             ++t;
             continue;
         }
-        if (t + 1 < tris && valid(a + 3) &&
-            TryRect(src, v[a[0]], v[a[1]], v[a[2]], v[a[3]], v[a[4]], v[a[5]])) {
+        const DrawVertex* corner[4];
+        if (t + 1 < tris && ValidTriangle(a + 3, vertexCount) &&
+            RectCorners(v[a[0]], v[a[1]], v[a[2]], v[a[3]], v[a[4]], v[a[5]], corner)) {
+            ++rects_;
+            DrawRect(src, corner);
             t += 2;
             continue;
         }
@@ -294,10 +298,16 @@ void SoftRaster::Draw(const Texture* texture, const DrawVertex* v, size_t vertex
     }
 }
 
+bool SoftRaster::Paired(const DrawVertex* v, size_t vertexCount, const int* a) {
+    const DrawVertex* corner[4];
+    return ValidTriangle(a, vertexCount) && ValidTriangle(a + 3, vertexCount) &&
+           RectCorners(v[a[0]], v[a[1]], v[a[2]], v[a[3]], v[a[4]], v[a[5]], corner);
+}
+
 // Two triangles sharing a diagonal of an axis-aligned rectangle, with u following x, v following
 // y and one colour, are the rectangle.
-bool SoftRaster::TryRect(const Source& src, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
-                         const DrawVertex& d, const DrawVertex& e, const DrawVertex& f) {
+bool SoftRaster::RectCorners(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d,
+                             const DrawVertex& e, const DrawVertex& f, const DrawVertex* corner[4]) {
     const DrawVertex* t1[3] = {&a, &b, &c};
     const DrawVertex* t2[3] = {&d, &e, &f};
     auto same = [](const DrawVertex* p, const DrawVertex* q) {
@@ -336,14 +346,15 @@ bool SoftRaster::TryRect(const Source& src, const DrawVertex& a, const DrawVerte
     if (c1->uv.x != p.uv.x || c2->uv.x != q.uv.x || c1->uv.y != q.uv.y || c2->uv.y != p.uv.y) return false;
     const uint32_t col = VertexArgb(p);
     if (VertexArgb(q) != col || VertexArgb(*c1) != col || VertexArgb(*c2) != col) return false;
-    const DrawVertex* corner[4] = {&p, c2, &q, c1};
-    DrawRect(src, corner);
+    corner[0] = &p;
+    corner[1] = c2;
+    corner[2] = &q;
+    corner[3] = c1;
     return true;
 }
 
 // corner: p, then the corner in p's row, then q (opposite p), then the corner in p's column.
 void SoftRaster::DrawRect(const Source& src, const DrawVertex* corner[4]) {
-    ++rects_;
     const DrawVertex& p = *corner[0];
     const DrawVertex& q = *corner[2];
     const bool pLeft = p.pos.x < q.pos.x, pTop = p.pos.y < q.pos.y;

@@ -36,6 +36,10 @@ public:
     // Indices outside v, NaN positions and textures without pixels are skipped.
     void Draw(const Texture* texture, const DrawVertex* v, size_t vertexCount, const int* idx, size_t indexCount);
 
+    // Whether the triangles at tri[0..2] and tri[3..5] (indices into v) are drawn together, as one
+    // rectangle. Where two neighbours are not, a list split between them draws the same pixels.
+    static bool Paired(const DrawVertex* v, size_t vertexCount, const int* tri);
+
     size_t rectsDrawn() const { return rects_; }
     size_t trianglesDrawn() const { return triangles_; }
     size_t pixelsCovered() const { return pixelsCovered_; }
@@ -48,8 +52,8 @@ public:
     };
 
 private:
-    bool TryRect(const Source& src, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
-                 const DrawVertex& d, const DrawVertex& e, const DrawVertex& f);
+    static bool RectCorners(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d,
+                            const DrawVertex& e, const DrawVertex& f, const DrawVertex* corner[4]);
     void DrawRect(const Source& src, const DrawVertex* corner[4]);
     void DrawTriangle(const Source& src, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
     void UpdateBounds();

@@ -24,7 +24,33 @@ std::shared_ptr<Texture> Noise(int w, int h, Texture::Format f, std::mt19937& rn
     return t;
 }
 
-// Triangles, rectangles (quads as the draw list splits them), varying and flat colour, some
+// A long mesh (as hair is) down the target: rectangles drawn as pairs of triangles with stray
+// triangles between them, so that pairs fall across every place a run of it could be cut; a few
+// triangles with indices outside the mesh.
+void Mesh(DrawList& list, Texture* tex, int w, int h, std::mt19937& rng) {
+    std::uniform_real_distribution<float> x(-0.1f * w, 1.1f * w), unit(0, 1);
+    std::vector<DrawVertex> v;
+    std::vector<int> idx;
+    const uint8_t shade = static_cast<uint8_t>(rng());
+    for (float y = -10; y < h + 10; y += 7) {
+        const int at = static_cast<int>(v.size());
+        const float x0 = x(rng), x1 = x0 + 3 + 0.7f * w * unit(rng), y1 = y + 5 + 4 * unit(rng);
+        const float u0 = unit(rng), u1 = unit(rng);
+        for (Vec2 p : {Vec2{x0, y}, Vec2{x1, y}, Vec2{x1, y1}, Vec2{x0, y1}})
+            v.push_back({p, {p.x == x0 ? u0 : u1, p.y == y ? 0.2f : 0.8f}, 255, shade, 90, 200});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(at + k);
+        if (rng() % 3 == 0) {
+            v.push_back({{x(rng), y + 9}, {unit(rng), unit(rng)}, 30, 200, shade, 255});
+            for (int k : {0, 2, 4}) idx.push_back(at + k);
+        }
+        if (rng() % 17 == 0)
+            for (int k : {0, 1, 1000}) idx.push_back(at + k);
+    }
+    list.Add(DrawPass::Overlay, 0, 0, tex, v.data(), static_cast<uint32_t>(v.size()), idx.data(),
+             static_cast<uint32_t>(idx.size()));
+}
+
+// Triangles, rectangles (quads as the draw list splits them), long meshes, varying and flat colour, some
 // clipped, some far off or degenerate, all in viewport pixels.
 void Soup(DrawList& list, const std::vector<Texture*>& textures, int w, int h, std::mt19937& rng) {
     std::uniform_real_distribution<float> x(-0.2f * w, 1.2f * w), y(-0.2f * h, 1.2f * h), size(1, 0.6f * h),
@@ -32,6 +58,10 @@ void Soup(DrawList& list, const std::vector<Texture*>& textures, int w, int h, s
     auto colour = [&] { return Color::FromBytes(rng() % 256, rng() % 256, rng() % 256, rng() % 3 ? 255 : rng() % 256); };
     for (int i = 0; i < 400; ++i) {
         Texture* tex = textures[rng() % textures.size()];
+        if (i % 60 == 0) {
+            Mesh(list, tex, w, h, rng);
+            continue;
+        }
         const int kind = static_cast<int>(rng() % 4);
         if (kind == 3 && i % 5 == 0) list.SetClip(x(rng), y(rng), size(rng), size(rng));
         else if (i % 7 == 0) list.ClearClip();
