@@ -43,18 +43,46 @@ test('the menu appears, and a touch on Play reaches the selection', async (t) =>
   await ctx.close();
 });
 
+// The preferences file as the page's database holds it, once its prefs pass `ready` (20 s at most).
+async function committed(page, ready) {
+  for (let i = 0; i < 200; ++i) {
+    const text = await page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('/data');
+      open.onerror = () => resolve(null);
+      open.onsuccess = () => {
+        try {
+          const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/preferences.json');
+          get.onsuccess = () => {
+            open.result.close();
+            resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+          };
+          get.onerror = () => resolve(null);
+        } catch (e) {
+          resolve(null);
+        }
+      };
+    }));
+    try {
+      if (text && ready(JSON.parse(text).prefs)) return text;
+    } catch (e) {
+      // caught mid-write: asked again
+    }
+    await page.waitForTimeout(100);
+  }
+  return null;
+}
+
 test('what the store committed is there after a reload', async (t) => {
   if (why) return t.skip(why);
   const ctx = await env.context();
   const page = await open(ctx, env.url);
   await waitScene(page, '1.Mainmenu');
   assert.notEqual(await page.evaluate(() => window.salon.locate('#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy')), null);
-  const synced = await page.evaluate(() => window.salon.synced());
   await touch(page, '#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy');
   await touch(page, '#MainObj.Accept_Click');
-  await page.waitForFunction((n) => window.salon.synced() > n, synced);
-  const stored = await page.evaluate(() => window.salon.readText('/data/preferences.json'));
-  assert.ok(stored && Object.keys(JSON.parse(stored).prefs).length > 0, 'the answers were written');
+  // Each answer is saved by a sync of its own; reload only once the database holds both.
+  const stored = await committed(page, (prefs) => prefs.PrivacyPolicy && prefs.Privacy_Lock);
+  assert.ok(stored, 'the answers were written');
 
   await page.reload();
   await page.waitForFunction(() => window.salon && window.salon.started);
@@ -64,6 +92,7 @@ test('what the store committed is there after a reload', async (t) => {
   // Every key comes back with its type; the answers with their values (the menu counts its visits).
   for (const [key, entry] of Object.entries(before)) assert.equal(now[key]?.type, entry.type, key);
   assert.deepEqual(now.PrivacyPolicy, before.PrivacyPolicy);
+  assert.deepEqual(now.Privacy_Lock, before.Privacy_Lock);
   // The notice was answered once and for all: the menu's Play is there at once.
   await page.waitForTimeout(1000);
   assert.equal(await page.evaluate(() => window.salon.locate('#PrivacyPanel_ZPK.AcceptOurPrivacyPolicy')), null);
