@@ -146,7 +146,7 @@ void SoftFrame::Draw(const Target& target, const View& view, const DrawList& lis
 
     PlanBackdrop({target.width, target.height, view});
     if (begin_ == Begin::FromBackdrop)
-        for (size_t i = 0; i < backdropItems_; ++i) counts_.kept += i == 0 || jobs_[i].item != jobs_[i - 1].item;
+        for (size_t i = 0; i < backdropItems_; ++i) counts_.kept += FirstOfItem(i);
 
     if (threads_ > 1 && workers_.empty()) Start();
     const int wanted = threads_ == 1 ? 1 : threads_ * kBandsPerThread;
@@ -268,8 +268,10 @@ void SoftFrame::PlanBackdrop(const Key& key) {
         grewFrames_ = 0;
         backdrop_.resize(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
     }
-    if (keepBackdrop_) KeepLead(key);
+    if (keepBackdrop_) KeepLead(key, lead);
 }
+
+bool SoftFrame::FirstOfItem(size_t job) const { return job == 0 || jobs_[job].item != jobs_[job - 1].item; }
 
 size_t SoftFrame::UnchangedLead(const Key& key) const {
     if (!(key == keptKey_)) return 0;
@@ -280,12 +282,16 @@ size_t SoftFrame::UnchangedLead(const Key& key) const {
         const Kept& k = kept_[n];
         const Job& job = jobs_[n];
         const DrawList::Item& it = *job.item;
+        const bool first = FirstOfItem(n);
         if (it.texture != k.texture || (it.texture && it.texture->version() != k.version)) break;
         if (job.hasClip != k.hasClip || (job.hasClip && !SameRect(job.clip, k.clip))) break;
-        if (it.vertexCount != k.vertexCount || it.indexCount != k.indexCount) break;
-        if (std::memcmp(verts.data() + it.firstVertex, keptVertices_.data() + k.vertexAt,
-                        sizeof(DrawVertex) * it.vertexCount) != 0 ||
-            std::memcmp(idx.data() + it.firstIndex, keptIndices_.data() + k.indexAt, sizeof(int) * it.indexCount) != 0)
+        if (first != k.first || it.vertexCount != k.vertexCount || it.indexCount != k.itemIndexCount) break;
+        if (job.firstIndex - it.firstIndex != k.runAt || job.indexCount != k.indexCount) break;
+        // A later run of an item has its vertices checked with the item's first run.
+        if (first && std::memcmp(verts.data() + it.firstVertex, keptVertices_.data() + k.vertexAt,
+                                 sizeof(DrawVertex) * it.vertexCount) != 0)
+            break;
+        if (std::memcmp(idx.data() + job.firstIndex, keptIndices_.data() + k.indexAt, sizeof(int) * job.indexCount) != 0)
             break;
     }
     return n;
@@ -298,6 +304,7 @@ bool SoftFrame::WorthKeeping(size_t lead) const {
     const SoftRaster::Rect& vp = view_.viewport;
     double area = 0;
     for (size_t i = 0; i < lead; ++i) {
+        if (!FirstOfItem(i)) continue;  // an item cut into runs counts once
         const DrawList::Item& it = *jobs_[i].item;
         float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (uint32_t k = 0; k < it.vertexCount; ++k) {
@@ -314,27 +321,35 @@ bool SoftFrame::WorthKeeping(size_t lead) const {
     return area * 2 >= static_cast<double>(vp.w) * vp.h;
 }
 
-// Records this frame's leading items for the next frame's comparison. A picture still being
-// decoded ends the lead: its version is not final yet.
-void SoftFrame::KeepLead(const Key& key) {
+// Records this frame's leading items for the next frame's comparison; the first `same` of them
+// were just found equal to what is kept, so only the rest are copied. An item's vertices are kept
+// once, its runs' indices each. A picture still being decoded ends the lead: its version is not
+// final yet.
+void SoftFrame::KeepLead(const Key& key, size_t same) {
     keptKey_ = key;
-    kept_.clear();
-    keptVertices_.clear();
-    keptIndices_.clear();
+    same = std::min(same, kept_.size());
+    kept_.resize(same);
+    keptVertices_.resize(same ? kept_.back().vertexAt + kept_.back().vertexCount : 0);
+    keptIndices_.resize(same ? kept_.back().indexAt + kept_.back().indexCount : 0);
     const auto& verts = list_->vertices();
     const auto& idx = list_->indices();
-    for (const Job& job : jobs_) {
+    for (size_t i = same; i < jobs_.size(); ++i) {
+        const Job& job = jobs_[i];
         const DrawList::Item& it = *job.item;
-        if (kept_.size() == kMaxKeptItems || keptVertices_.size() + it.vertexCount > kMaxKeptVertices ||
-            keptIndices_.size() + it.indexCount > kMaxKeptIndices)
+        const bool first = FirstOfItem(i);
+        const size_t vertices = first ? it.vertexCount : 0;
+        if (kept_.size() == kMaxKeptItems || keptVertices_.size() + vertices > kMaxKeptVertices ||
+            keptIndices_.size() + job.indexCount > kMaxKeptIndices)
             break;
         if (it.texture && !it.texture->ready()) break;
-        kept_.push_back({it.texture, it.texture ? it.texture->version() : 0, job.hasClip, job.clip,
-                         static_cast<uint32_t>(keptVertices_.size()), it.vertexCount,
-                         static_cast<uint32_t>(keptIndices_.size()), it.indexCount});
+        const uint32_t vertexAt = first ? static_cast<uint32_t>(keptVertices_.size()) : kept_.back().vertexAt;
+        kept_.push_back({it.texture, it.texture ? it.texture->version() : 0, job.hasClip, job.clip, first, vertexAt,
+                         it.vertexCount, it.indexCount, job.firstIndex - it.firstIndex,
+                         static_cast<uint32_t>(keptIndices_.size()), job.indexCount});
         keptVertices_.insert(keptVertices_.end(), verts.begin() + it.firstVertex,
-                             verts.begin() + it.firstVertex + it.vertexCount);
-        keptIndices_.insert(keptIndices_.end(), idx.begin() + it.firstIndex, idx.begin() + it.firstIndex + it.indexCount);
+                             verts.begin() + it.firstVertex + vertices);
+        keptIndices_.insert(keptIndices_.end(), idx.begin() + job.firstIndex,
+                            idx.begin() + job.firstIndex + job.indexCount);
     }
 }
 

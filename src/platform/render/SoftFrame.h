@@ -70,13 +70,16 @@ private:
         View view;
         bool operator==(const Key& o) const;
     };
-    // One leading item as it was last drawn.
+    // One leading job (an item, or a run of its triangles) as it was last drawn.
     struct Kept {
         const Texture* texture;
         uint64_t version;
         bool hasClip;
         SoftRaster::Rect clip;
-        uint32_t vertexAt, vertexCount, indexAt, indexCount;
+        bool first;                             // the item's first job, which keeps its vertices
+        uint32_t vertexAt, vertexCount;         // the whole item's vertices
+        uint32_t itemIndexCount, runAt;         // the item's indices, and where the run starts in them
+        uint32_t indexAt, indexCount;           // the run's indices
     };
     enum class Begin { Plain, FromBackdrop, MakeBackdrop };
 
@@ -90,7 +93,8 @@ private:
     void PlanBackdrop(const Key& key);
     size_t UnchangedLead(const Key& key) const;
     bool WorthKeeping(size_t lead) const;
-    void KeepLead(const Key& key);
+    void KeepLead(const Key& key, size_t same);
+    bool FirstOfItem(size_t job) const;
 
     int threads_ = 1;
     std::vector<std::unique_ptr<Lane>> lanes_;  // lane 0 is the calling thread's

@@ -2,6 +2,7 @@
 // frame one thread draws layer by layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -26,8 +27,9 @@ std::shared_ptr<Texture> Noise(int w, int h, Texture::Format f, std::mt19937& rn
 
 // A long mesh (as hair is) down the target: rectangles drawn as pairs of triangles with stray
 // triangles between them, so that pairs fall across every place a run of it could be cut; a few
-// triangles with indices outside the mesh.
-void Mesh(DrawList& list, Texture* tex, int w, int h, std::mt19937& rng) {
+// triangles with indices outside the mesh. change 1 moves a vertex halfway along it, 2 stretches
+// the triangle halfway along it to a corner at the top (the same counts, other pixels).
+void Mesh(DrawList& list, Texture* tex, int w, int h, std::mt19937& rng, int change = 0) {
     std::uniform_real_distribution<float> x(-0.1f * w, 1.1f * w), unit(0, 1);
     std::vector<DrawVertex> v;
     std::vector<int> idx;
@@ -46,6 +48,9 @@ void Mesh(DrawList& list, Texture* tex, int w, int h, std::mt19937& rng) {
         if (rng() % 17 == 0)
             for (int k : {0, 1, 1000}) idx.push_back(at + k);
     }
+    if (change == 1) v[v.size() / 2].pos.x += 6;
+    const auto half = idx.begin() + static_cast<std::ptrdiff_t>(idx.size() / 6 * 3);
+    if (change == 2) half[0] = static_cast<int>(v.size()) - 5;  // stretched to a corner at the top
     list.Add(DrawPass::Overlay, 0, 0, tex, v.data(), static_cast<uint32_t>(v.size()), idx.data(),
              static_cast<uint32_t>(idx.size()));
 }
@@ -141,12 +146,14 @@ TEST(SoftFrame, ReusedAcrossFramesAndSkipsTheWorldWithoutACamera) {
 }
 
 // What a frame draws in the kept-backdrop test: an opaque picture over all but a strip of the
-// background, a few more leading layers, then a soup that changes every frame.
+// background, a few more leading layers (one a long mesh, kept in runs), then a soup that changes
+// every frame.
 struct Layers {
     Texture* backdrop;
     Texture* art;
     float step = 0;  // moves the second layer
     bool extraFirst = false;
+    int meshChange = 0;
     void Build(DrawList& list, int w, int h, int frame) const {
         list.Clear();
         if (extraFirst) {
@@ -157,9 +164,11 @@ struct Layers {
         list.AddQuad(DrawPass::Overlay, -2, 0, backdrop, full, {0, 0}, {1, 1}, Color::White());
         const Vec2 c[4] = {{20 + step, 30}, {float(w) / 2 + step, 40}, {float(w) / 2, float(h) / 2}, {10, float(h) / 3}};
         list.AddQuad(DrawPass::Overlay, -1, 0, art, c, {0, 0}, {1, 1}, Color::FromBytes(255, 255, 255, 180));
+        std::mt19937 meshRng(7);
+        Mesh(list, art, w, h, meshRng, meshChange);
         std::mt19937 rng(100 + frame);
         std::vector<Texture*> textures = {nullptr, art};
-        Soup(list, textures, w, h, rng);
+        Soup(list, textures, w, h / 3, rng);  // the lower part: the kept layers show above it
         list.Sort();
     }
 };
@@ -188,6 +197,8 @@ TEST(SoftFrame, KeptBackdropFramesAreTheBytesOfDrawingEveryLayer) {
              l.art->pixels()[100] ^= 0xFF;
              l.art->Apply();
          }},
+        {"a triangle of a later run of the kept mesh stretched", [](Layers& l, SoftFrame::View&) { l.meshChange = 2; }},
+        {"a vertex halfway along the kept mesh moved", [](Layers& l, SoftFrame::View&) { l.meshChange = 1; }},
         {"a layer put before the kept ones", [](Layers& l, SoftFrame::View&) { l.extraFirst = true; }},
         {"the background colour", [](Layers&, SoftFrame::View& v) { v.r = 200; }},
         {"the viewport moved in the target", [](Layers&, SoftFrame::View& v) { v.viewport.y = 20; }},
